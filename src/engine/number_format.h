@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Fixed-width decimal text: zeros pad on the left, a minus sign comes first
+// and counts in the width ("-01" for -1 in three), and a number that does not
+// fit becomes `width` asterisks. Saved games, undo entries, statistics records
+// and numbered preference keys all use it.
+std::string FormatNumber(int64_t n, int width);

@@ -18,36 +18,45 @@ struct CellEntry {
 };
 using CellList = std::vector<CellEntry>;
 
-// Fills a complete grid at random, using Marks as the candidate table and
-// starting over from the current random state at a dead end.
+}  // namespace
+
+// The candidate table (Marks in the record) is kept as the digits used in
+// each column, row and box while filling: the candidates of an open cell are
+// the digits none of them uses, listed in ascending order as before, and a
+// finished fill leaves every flag 0, which Marks then holds. A dead end
+// starts over from the current random state.
 void FillGrid(TSudoku_Grid& game) {
-  for (;;) {
+  for (bool done = false; !done;) {
     ResetBoard(game, 1);
-    bool deadEnd = false;
-    for (int c = 0; c < 9 && !deadEnd; ++c)
+    unsigned columnUsed[9] = {}, rowUsed[9] = {}, boxUsed[9] = {};
+    done = true;
+    for (int c = 0; c < 9 && done; ++c)
       for (int r = 0; r < 9; ++r) {
-        uint8_t digits[9];
-        uint32_t count = 0;
-        for (uint8_t d = 0; d < 9; ++d)
-          if (game.Marks[c][r][d] == 1) digits[count++] = d;
-        if (count == 0) {
-          deadEnd = true;
+        const int box = r / 3 * 3 + c / 3;
+        unsigned free = 0x1FF & ~(columnUsed[c] | rowUsed[r] | boxUsed[box]);
+        if (free == 0) {
+          done = false;
           break;
         }
-        const uint8_t d = digits[NextRandom(count)];
-        std::memset(game.Marks[c][r], 0, 9);
-        for (int k = 0; k < 9; ++k) {
-          game.Marks[c][k][d] = 0;
-          game.Marks[k][r][d] = 0;
-        }
-        const int left = c / 3 * 3, top = r / 3 * 3;
-        for (int c2 = left; c2 < left + 3; ++c2)
-          for (int r2 = top; r2 < top + 3; ++r2) game.Marks[c2][r2][d] = 0;
-        game.Board[c][r] = static_cast<TCell>(d);
+        // The digit at index NextRandom(count) of the ascending list.
+        for (uint32_t skip = NextRandom(static_cast<uint32_t>(__builtin_popcount(free))); skip; --skip)
+          free &= free - 1;
+        const unsigned bit = free & (0u - free);
+        columnUsed[c] |= bit;
+        rowUsed[r] |= bit;
+        boxUsed[box] |= bit;
+        game.Board[c][r] = static_cast<TCell>(__builtin_ctz(bit));
       }
-    if (!deadEnd) return;
   }
+  std::memset(game.Marks, 0, sizeof game.Marks);
 }
+
+// The bound is 8, not 9: the rightmost column keeps its numbers here.
+void OpenOneCellPerRow(TSudoku_Grid& game) {
+  for (int r = 0; r < 9; ++r) game.Board[NextRandom(8)][r] = kEmptyCell;
+}
+
+namespace {
 
 // The bounded depth-first removal search. Sets `level` to `target` when it
 // found a chain of removals, starting from the list s0 at depth `depth`,
@@ -115,8 +124,7 @@ void GeneratePuzzle(TSudoku_Grid& game) {
   FillGrid(game);
   std::memcpy(game.FullGrid, game.Board, sizeof game.Board);
 
-  // One cell of each row goes at once; column 8 is never drawn here.
-  for (int r = 0; r < 9; ++r) game.Board[NextRandom(8)][r] = kEmptyCell;
+  OpenOneCellPerRow(game);
 
   CellList cells;
   for (uint8_t c = 0; c < 9; ++c)

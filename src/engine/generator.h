@@ -7,3 +7,9 @@
 #include "engine/sudoku_class.h"
 
 void GeneratePuzzle(TSudoku_Grid& game);
+
+// The first steps of a generation, exposed for tests: a complete random grid
+// in Board (Marks, its candidate table, ends all 0), then one cell of each
+// row emptied, never in the rightmost column.
+void FillGrid(TSudoku_Grid& game);
+void OpenOneCellPerRow(TSudoku_Grid& game);

@@ -44,11 +44,15 @@ void SeedFromGameNumber(const std::string& gameNumber) {
   if (ParseDecimal(tail, value)) RandomSeed = static_cast<uint32_t>(value);
 }
 
+std::string GameNumberFromProduct(uint64_t product) {
+  const std::string p = std::to_string(product % 1000000000ull);
+  return std::string(9 - p.size(), '0') + p;
+}
+
 std::string MakeGameNumber() {
   const uint64_t a = NextRandom(9999999);
-  const uint64_t b = NextRandom(999999);
-  const std::string p = std::to_string((a * b) % 1000000000ull);
-  return std::string(9 - p.size(), '0') + p;
+  const uint64_t b = NextRandom(999999);  // drawn second
+  return GameNumberFromProduct(a * b);
 }
 
 void DrawGameNumber(TSudoku_Base& game) { game.GameNumber = MakeGameNumber(); }

@@ -25,4 +25,6 @@ void SeedFromGameNumber(const std::string& gameNumber);
 // Nine-digit game number from two draws: (a * b) mod 10^9 with a from
 // NextRandom(9999999) and then b from NextRandom(999999).
 std::string MakeGameNumber();
+// The last nine decimal digits of a product of the two draws, zero-padded.
+std::string GameNumberFromProduct(uint64_t product);
 void DrawGameNumber(TSudoku_Base& game);

@@ -16,34 +16,43 @@ constexpr int BoxCell(int box, int position) {
 using Mask = uint16_t;  // bit d set: digit d is a candidate
 constexpr Mask kAllDigits = 0x1FF;
 
-inline int Count(Mask m) { return __builtin_popcount(m); }
+// Digits in a 9-bit set, by table: portable and faster than the library's
+// popcount on CPUs the build may not assume.
+struct CountTable {
+  uint8_t n[512];
+  constexpr CountTable() : n() {
+    for (int m = 1; m < 512; ++m) n[m] = static_cast<uint8_t>(n[m >> 1] + (m & 1));
+  }
+};
+constexpr CountTable kCounts;
+inline int Count(unsigned m) { return kCounts.n[m & 0x1FF]; }
 
 struct Geometry {
   // Units 0..8 rows (cells by column), 9..17 columns (cells by row),
   // 18..26 boxes (cells by box position).
   std::array<std::array<uint8_t, 9>, 27> units{};
-  std::array<std::array<uint8_t, 20>, 81> peers{};
+  uint8_t rowOf[81], columnOf[81], boxOf[81];
+  uint8_t readingOrder[81];  // cells row by row, each row from column 0
 
   Geometry() {
+    for (int i = 0; i < 81; ++i) {
+      columnOf[i] = static_cast<uint8_t>(i / 9);
+      rowOf[i] = static_cast<uint8_t>(i % 9);
+      boxOf[i] = static_cast<uint8_t>(BoxOf(i / 9, i % 9));
+      readingOrder[i] = static_cast<uint8_t>(Cell(i % 9, i / 9));
+    }
     for (int i = 0; i < 9; ++i)
       for (int j = 0; j < 9; ++j) {
         units[i][j] = Cell(j, i);
         units[9 + i][j] = Cell(i, j);
         units[18 + i][j] = BoxCell(i, j);
       }
-    for (int c = 0; c < 9; ++c)
-      for (int r = 0; r < 9; ++r) {
-        int n = 0;
-        for (int c2 = 0; c2 < 9; ++c2)
-          for (int r2 = 0; r2 < 9; ++r2) {
-            if (c2 == c && r2 == r) continue;
-            if (c2 == c || r2 == r || BoxOf(c2, r2) == BoxOf(c, r)) peers[Cell(c, r)][n++] = Cell(c2, r2);
-          }
-      }
   }
 };
 
 const Geometry geometry;
+
+const std::vector<uint16_t>& SubsetMasks(int size);
 
 class Grader {
 public:
@@ -73,38 +82,50 @@ private:
   TSudoku_Grid& game_;
   TCell* work_;  // game.Solution, flattened
   Mask cand_[81];
-  int empty_ = 0;
+  int empty_ = 0;           // empty cells left
+  uint8_t emptyCells_[81];  // the first empty_ of them are the empty cells, in reading order
+  // Digits the single pass placed in each row, column and box. The pass
+  // removes a placed digit from the peers through these (an open cell's
+  // candidates are cand_ less its units' placed digits); ApplyPlacements
+  // writes them into cand_ before any other technique reads it.
+  Mask rowPlaced_[9], columnPlaced_[9], boxPlaced_[9];
+
+  Mask Placed(int i) const {
+    return rowPlaced_[geometry.rowOf[i]] | columnPlaced_[geometry.columnOf[i]] | boxPlaced_[geometry.boxOf[i]];
+  }
+  void ApplyPlacements() {
+    for (int k = 0; k < empty_; ++k) cand_[emptyCells_[k]] &= static_cast<Mask>(~Placed(emptyCells_[k]));
+  }
 };
 
 bool Grader::IsSparse() const {
-  for (int box = 0; box < 9; ++box) {
-    int filled = 0;
-    for (int p = 0; p < 9; ++p) filled += work_[BoxCell(box, p)] != kEmptyCell;
-    if (filled < 2) return true;
-  }
+  int filled[9] = {};
+  for (int i = 0; i < 81; ++i) filled[geometry.boxOf[i]] += work_[i] != kEmptyCell;
+  for (int box = 0; box < 9; ++box)
+    if (filled[box] < 2) return true;
   return false;
 }
 
 void Grader::Load() {
   const TCell* board = &game_.Board[0][0];
   Mask rows[9] = {}, columns[9] = {}, boxes[9] = {};
-  for (int c = 0; c < 9; ++c)
-    for (int r = 0; r < 9; ++r) {
-      const TCell v = board[Cell(c, r)];
-      if (v >= 0 && v <= 8) {
-        const Mask bit = static_cast<Mask>(1u << v);
-        rows[r] |= bit;
-        columns[c] |= bit;
-        boxes[BoxOf(c, r)] |= bit;
-      }
-    }
-  empty_ = 0;
   for (int i = 0; i < 81; ++i) {
-    const int c = i / 9, r = i % 9;
-    work_[i] = board[i];
+    const TCell v = board[i];
+    work_[i] = v;
+    if (v >= 0 && v <= 8) {
+      const Mask bit = static_cast<Mask>(1u << v);
+      rows[geometry.rowOf[i]] |= bit;
+      columns[geometry.columnOf[i]] |= bit;
+      boxes[geometry.boxOf[i]] |= bit;
+    }
+  }
+  empty_ = 0;
+  for (int u = 0; u < 9; ++u) rowPlaced_[u] = columnPlaced_[u] = boxPlaced_[u] = 0;
+  for (uint8_t i : geometry.readingOrder) {
     if (board[i] == kEmptyCell) {
-      ++empty_;
-      cand_[i] = static_cast<Mask>(kAllDigits & ~(rows[r] | columns[c] | boxes[BoxOf(c, r)]));
+      emptyCells_[empty_++] = i;
+      cand_[i] = static_cast<Mask>(
+          kAllDigits & ~(rows[geometry.rowOf[i]] | columns[geometry.columnOf[i]] | boxes[geometry.boxOf[i]]));
     } else {
       cand_[i] = 0;
     }
@@ -112,36 +133,50 @@ void Grader::Load() {
 }
 
 // Fills every empty cell with one candidate, row by row; later cells see the
-// removals of earlier ones.
+// removals of earlier ones. Filled cells leave the list of empty ones and
+// keep their one candidate.
 bool Grader::SinglePass() {
-  bool progress = false;
-  for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c) {
-      const int i = Cell(c, r);
-      const Mask m = cand_[i];
-      if (work_[i] != kEmptyCell || m == 0 || (m & (m - 1))) continue;
-      work_[i] = static_cast<TCell>(__builtin_ctz(m));
-      --empty_;
-      for (uint8_t p : geometry.peers[i]) cand_[p] &= static_cast<Mask>(~m);
-      progress = true;
+  const int before = empty_;
+  int kept = 0;
+  for (int k = 0; k < before; ++k) {
+    const uint8_t i = emptyCells_[k];
+    const Mask m = static_cast<Mask>(cand_[i] & ~Placed(i));
+    if (m == 0 || (m & (m - 1))) {
+      emptyCells_[kept++] = i;
+      continue;
     }
-  return progress;
+    work_[i] = static_cast<TCell>(__builtin_ctz(m));
+    cand_[i] = m;
+    rowPlaced_[geometry.rowOf[i]] |= m;
+    columnPlaced_[geometry.columnOf[i]] |= m;
+    boxPlaced_[geometry.boxOf[i]] |= m;
+  }
+  empty_ = kept;
+  return kept != before;
 }
 
-// A digit with one place in a unit: that cell keeps only the digit.
+// A digit with one place in a unit: that cell keeps only the digit. While
+// one digit is handled its own places do not change (only other digits are
+// removed), so its places are gathered once per digit.
 bool Grader::HiddenSingles() {
   bool changed = false;
   for (int d = 0; d < 9; ++d) {
     const Mask bit = static_cast<Mask>(1u << d);
-    for (const auto& unit : geometry.units) {
-      int found = -1, count = 0;
-      for (uint8_t i : unit)
-        if (cand_[i] & bit) {
-          found = i;
-          ++count;
+    unsigned inRow[9] = {}, inColumn[9] = {}, inBox[9] = {};  // positions within the unit
+    for (int c = 0; c < 9; ++c)
+      for (int r = 0; r < 9; ++r)
+        if (cand_[Cell(c, r)] & bit) {
+          inRow[r] |= 1u << c;
+          inColumn[c] |= 1u << r;
+          inBox[BoxOf(c, r)] |= 1u << ((r % 3) * 3 + c % 3);
         }
-      if (count == 1) changed |= Remove(found, static_cast<Mask>(kAllDigits & ~bit));
-    }
+    const Mask others = static_cast<Mask>(kAllDigits & ~bit);
+    for (int r = 0; r < 9; ++r)
+      if (Count(inRow[r]) == 1) changed |= Remove(Cell(__builtin_ctz(inRow[r]), r), others);
+    for (int c = 0; c < 9; ++c)
+      if (Count(inColumn[c]) == 1) changed |= Remove(Cell(c, __builtin_ctz(inColumn[c])), others);
+    for (int b = 0; b < 9; ++b)
+      if (Count(inBox[b]) == 1) changed |= Remove(BoxCell(b, __builtin_ctz(inBox[b])), others);
   }
   return changed;
 }
@@ -162,7 +197,7 @@ bool Grader::Pointing() {
           rows |= 1u << r;
         }
       }
-      const int nColumns = Count(static_cast<Mask>(columns)), nRows = Count(static_cast<Mask>(rows));
+      const int nColumns = Count(columns), nRows = Count(rows);
       if (nColumns == 1 && nRows > 1) {
         const int c = __builtin_ctz(columns);
         for (int r = 0; r < 9; ++r)
@@ -220,33 +255,24 @@ bool Grader::Claiming() {
 
 // n empty cells of a unit whose candidates together are n digits: those
 // digits leave the other cells of the unit. Sizes 6 down to 3, each only
-// when the unit has few enough filled cells.
+// when the unit has few enough filled cells; subsets in ascending text order.
 bool Grader::NakedSubsets() {
-  const std::vector<std::string>* tables[] = {&game_.Subsets6, &game_.Subsets5, &game_.Subsets4,
-                                              &game_.Subsets3};
   bool changed = false;
   for (const auto& unit : geometry.units) {
-    int filled = 0;
-    for (uint8_t i : unit) filled += work_[i] != kEmptyCell;
+    unsigned filledPositions = 0;
+    for (int p = 0; p < 9; ++p)
+      if (work_[unit[p]] != kEmptyCell) filledPositions |= 1u << p;
+    const int filled = Count(filledPositions);
     for (int t = 0; t < 4; ++t) {
       const int n = 6 - t;
       if (filled > t + 1) continue;  // size 6 needs f <= 1, ... size 3 f <= 4
-      for (const std::string& subset : *tables[t]) {
-        Mask digits = 0;
-        unsigned members = 0;
-        bool skip = false;
-        for (char ch : subset) {
-          const int i = unit[ch - '0'];
-          if (work_[i] != kEmptyCell) {
-            skip = true;
-            break;
-          }
-          digits |= cand_[i];
-          members |= 1u << (ch - '0');
-        }
-        if (skip || Count(digits) != n) continue;
+      for (uint16_t members : SubsetMasks(n)) {
+        if (members & filledPositions) continue;
+        unsigned digits = 0;
+        for (unsigned m = members; m; m &= m - 1) digits |= cand_[unit[__builtin_ctz(m)]];
+        if (Count(digits) != n) continue;
         for (int p = 0; p < 9; ++p)
-          if (!(members & (1u << p))) changed |= Remove(unit[p], digits);
+          if (!(members & (1u << p))) changed |= Remove(unit[p], static_cast<Mask>(digits));
       }
     }
   }
@@ -254,29 +280,30 @@ bool Grader::NakedSubsets() {
 }
 
 // Two columns (rows) holding a digit in the same two rows (columns) only:
-// the digit leaves those rows (columns) elsewhere.
+// the digit leaves those rows (columns) elsewhere. The places of each line
+// are kept up to date as removals happen, so later pairs see them.
 bool Grader::XWing() {
   bool changed = false;
   for (int d = 0; d < 9; ++d) {
     const Mask bit = static_cast<Mask>(1u << d);
-    auto places = [&](bool byColumn, int line) {
-      unsigned m = 0;
-      for (int k = 0; k < 9; ++k)
-        if (cand_[byColumn ? Cell(line, k) : Cell(k, line)] & bit) m |= 1u << k;
-      return m;
-    };
     for (int pass = 0; pass < 2; ++pass) {
       const bool byColumn = pass == 0;
+      auto at = [byColumn](int line, int k) { return byColumn ? Cell(line, k) : Cell(k, line); };
+      unsigned places[9] = {};
+      for (int line = 0; line < 9; ++line)
+        for (int k = 0; k < 9; ++k)
+          if (cand_[at(line, k)] & bit) places[line] |= 1u << k;
       for (int j = 0; j < 9; ++j)
         for (int k = 0; k < 9; ++k) {
-          if (k == j) continue;
-          const unsigned pj = places(byColumn, j);
-          if (Count(static_cast<Mask>(pj)) != 2 || places(byColumn, k) != pj) continue;
+          const unsigned pj = places[j];
+          if (k == j || Count(pj) != 2 || places[k] != pj) continue;
           const int a = __builtin_ctz(pj), b = 31 - __builtin_clz(pj);
-          for (int line : {a, b})
+          for (int cross : {a, b})
             for (int other = 0; other < 9; ++other)
-              if (other != j && other != k)
-                changed |= Remove(byColumn ? Cell(other, line) : Cell(line, other), bit);
+              if (other != j && other != k && Remove(at(other, cross), bit)) {
+                places[other] &= ~(1u << cross);
+                changed = true;
+              }
         }
     }
   }
@@ -338,7 +365,10 @@ bool Grader::Run(int target, int& level) {
     do {
       progress = SinglePass();
       if (empty_ == 0) break;
-      if (!progress) progress = RunTechniques(level);
+      if (!progress) {
+        ApplyPlacements();
+        progress = RunTechniques(level);
+      }
     } while (progress);
     solved = empty_ == 0;
     if (!solved) ++level;
@@ -346,10 +376,14 @@ bool Grader::Run(int target, int& level) {
   return solved;
 }
 
-void AddSubsets(std::vector<std::string>& table, int size) {
-  table.clear();
+}  // namespace
+
+// Every subset of `size` positions of 0..8 as ascending digit text, sorted
+// and without duplicates.
+std::vector<std::string> SubsetTexts(int size) {
+  std::vector<std::string> table;
   for (unsigned m = 0; m < 512; ++m) {
-    if (Count(static_cast<Mask>(m)) != size) continue;
+    if (Count(m) != size) continue;
     std::string text;
     for (int p = 0; p < 9; ++p)
       if (m & (1u << p)) text += static_cast<char>('0' + p);
@@ -357,15 +391,33 @@ void AddSubsets(std::vector<std::string>& table, int size) {
   }
   std::sort(table.begin(), table.end());
   table.erase(std::unique(table.begin(), table.end()), table.end());
+  return table;
+}
+
+namespace {
+
+// The subset tables as position masks, in the same order as their texts.
+const std::vector<uint16_t>& SubsetMasks(int size) {
+  static const auto tables = [] {
+    std::array<std::vector<uint16_t>, 7> masks;
+    for (int n = 3; n <= 6; ++n)
+      for (const std::string& text : SubsetTexts(n)) {
+        uint16_t m = 0;
+        for (char ch : text) m = static_cast<uint16_t>(m | (1u << (ch - '0')));
+        masks[n].push_back(m);
+      }
+    return masks;
+  }();
+  return tables[size];
 }
 
 }  // namespace
 
 void BuildSubsetTables(TSudoku_Grid& game) {
-  AddSubsets(game.Subsets3, 3);
-  AddSubsets(game.Subsets4, 4);
-  AddSubsets(game.Subsets5, 5);
-  AddSubsets(game.Subsets6, 6);
+  game.Subsets3 = SubsetTexts(3);
+  game.Subsets4 = SubsetTexts(4);
+  game.Subsets5 = SubsetTexts(5);
+  game.Subsets6 = SubsetTexts(6);
 }
 
 bool Solve(TSudoku_Grid& game, int target, int& level) {

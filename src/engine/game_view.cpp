@@ -7,6 +7,21 @@ TMsgAnswer TGameView::ShowMessage(const std::string&, TMsgIcon, TMsgButtons butt
 
 void TGameView::SetBusyCursor(bool) {}
 
+// Play: moves, hints, undo and redo, the clock. Nothing to show without a window.
+void TGameView::RedrawCell(int, int) {}
+void TGameView::RedrawBoard(bool) {}
+void TGameView::ShowSelection(int, int) {}
+void TGameView::ShowBoard() {}
+void TGameView::SetStatusPanel(int, const std::string&) {}
+void TGameView::RepaintStatusBar() {}
+void TGameView::PlaySound(const std::string&) {}
+void TGameView::Beep() {}
+void TGameView::ShowNumberPopUp(int, int) {}
+void TGameView::ShowValidMovesHint(int, int, const std::vector<int>&) {}
+void TGameView::SetPauseInputFilter(bool) {}
+void TGameView::ShowPauseScreen() {}
+void TGameView::EndPauseScreen() {}
+
 namespace {
 TGameView silentView;
 TGameView* currentView = &silentView;

@@ -4,6 +4,7 @@
 // window implements and tests replace with a scripted fake. Every operation
 // has a harmless default so a view only implements what it shows.
 #include <string>
+#include <vector>
 
 enum class TMsgIcon { Information, Warning, Confirmation, Error };
 enum class TMsgButtons { OK, OKCancel, YesNo, YesNoCancel };
@@ -19,6 +20,34 @@ public:
 
   // The hourglass pointer of long operations; calls nest.
   virtual void SetBusyCursor(bool busy);
+
+  // --- Play: moves, hints, undo and redo, the clock -------------------------
+  // The record is changed first; these only show what it now holds.
+  // One cell drawn afresh (its number and pencil marks), halo kept in place.
+  virtual void RedrawCell(int column, int row);
+  // The whole board drawn afresh; showSolution draws revealed cells apart.
+  virtual void RedrawBoard(bool showSolution);
+  // The halo moved to (column, row); (-1, -1) when no cell is selected.
+  virtual void ShowSelection(int column, int row);
+  // The composed board copied to the window at once.
+  virtual void ShowBoard();
+  // One status bar panel (0..7) gets a text; RepaintStatusBar shows them.
+  virtual void SetStatusPanel(int panel, const std::string& text);
+  virtual void RepaintStatusBar();
+  // A named wave of the resource module, played without waiting; a name
+  // without a sound stops whatever plays. The switches are checked before.
+  virtual void PlaySound(const std::string& name);
+  // The default system beep of a refused command.
+  virtual void Beep();
+  // The number pop-up for the board point (x, y) of the click that opened it.
+  virtual void ShowNumberPopUp(int x, int y);
+  // The balloon of acceptable numbers (0..8, ascending) beside a cell.
+  virtual void ShowValidMovesHint(int column, int row, const std::vector<int>& digits);
+  // Pause: the filter that swallows the next key or button press and ends the
+  // pause; the pause screen, which returns once the pause has ended; and its end.
+  virtual void SetPauseInputFilter(bool on);
+  virtual void ShowPauseScreen();
+  virtual void EndPauseScreen();
 };
 
 // The view the core talks to; a silent default view when none was set.

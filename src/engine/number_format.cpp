@@ -10,3 +10,22 @@ std::string FormatNumber(int64_t n, int width) {
   if (digits.size() > room || (negative && width < 2)) return std::string(width, '*');
   return (negative ? "-" : "") + std::string(room - digits.size(), '0') + digits;
 }
+
+bool ReadNumber(const std::string& text, int64_t& value) {
+  size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return false;
+  const bool negative = text[i] == '-';
+  if (text[i] == '-' || text[i] == '+') ++i;
+  if (i == text.size()) return false;
+  uint64_t magnitude = 0;
+  const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return false;
+    const uint64_t digit = static_cast<uint64_t>(c - '0');
+    if (magnitude > (limit - digit) / 10) return false;
+    magnitude = magnitude * 10 + digit;
+  }
+  value = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+  return true;
+}

@@ -61,6 +61,20 @@ public:
   int32_t UndoMode = 0;
   int32_t UndoUsed = 0, RedoUsed = 0;
   bool RandomBackground = false;
+  // Sound switches ("Sounds_Enabled" and one per event), at their preference
+  // defaults until the preferences are read.
+  bool SoundsEnabled = true;
+  bool SoundsNewGame = false;
+  bool SoundsRestart = true;
+  bool SoundsPlaceNumber = true;
+  bool SoundsUndo = true;
+  bool SoundsRedo = true;
+  bool SoundsGameWon = true;
+  bool SoundsHiScores = true;
+  bool SoundsNewHiScores = true;
+  bool SoundsAbout = true;
+  // Number mode (true) or pencil-mark mode, as the two mode buttons show it.
+  bool NumberMode = true;
   int32_t CloseAfterGame = 0;
   int32_t Moves = 0;
   int32_t UndoCount = 0, UndoPenalty = 0;

@@ -1,0 +1,27 @@
+#pragma once
+// The status bar of the main window as the game fills it: eight panels, of
+// which the game writes the score, the clock, the cells still to fill, the
+// givens, the moves, the player and the game number.
+#include "engine/sudoku_class.h"
+
+enum TStatusPanel {
+  kPanelScore = 0,
+  kPanelClock = 1,
+  kPanelToPlace = 2,
+  kPanelGivens = 3,
+  kPanelMoves = 4,
+  kPanelPlayer = 5,
+  kPanelGameNumber = 6,
+};
+
+// The one-second clock display: while the clock runs, ClockText gets the time
+// since StartTime and panel 1 shows it ("时间: " + text) at once.
+void Timer1Timer(TSudoku_Base& game);
+
+// Panels 2 and 4, the cells still to fill and the moves made.
+void ShowMoveCounts(const TSudoku_Base& game);
+
+// Runs the clock display once; while a game is in progress sets the score,
+// the counts and the game number, and the bare clock label when the clock
+// stands; always sets the player's name; then repaints the status bar.
+void RefreshStatusBar(TSudoku_Base& game);

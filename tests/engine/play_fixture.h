@@ -72,8 +72,12 @@ protected:
     game.HintColumn = game.HintRow = -1;
     game.UndoList.clear();
     game.RedoList.clear();
+    // Score, counters and penalties start at 0, as at every game start.
     game.Points = game.Moves = game.PlacedCount = 0;
-    game.ErrorCount = game.ErrorPenalty = 0;
+    game.ErrorCount = game.ErrorPenalty = game.SuggestCount = game.SuggestPenalty = 0;
+    game.UndoCount = game.UndoPenalty = game.RedoCount = game.RedoPenalty = 0;
+    game.BookmarkCount = game.BookmarkPenalty = 0;
+    game.UndoUsed = game.RedoUsed = 0;
     view.ClearCalls();
   }
 

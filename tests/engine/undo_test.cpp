@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/moves.h"
+#include "engine/number_format.h"
 #include "engine/undo.h"
 #include "play_fixture.h"
 
@@ -218,5 +219,18 @@ TEST_F(PlayTest, DamagedEntriesShowTheirMessageAndStillMove) {
     EXPECT_EQ((k.undo ? game.RedoList : game.UndoList).size(), 1u);
     EXPECT_EQ(k.undo ? game.UndoPenalty : game.RedoPenalty, 5);
     game.UndoPenalty = game.RedoPenalty = 0;
+  }
+}
+
+TEST(NumberText, ReadNumberTakesWholeNumbersOnly) {
+  struct Case { const char* text; bool ok; int64_t value; };
+  for (const Case& k : {Case{"000000000050", true, 50}, Case{"-00000000012", true, -12}, Case{"-01", true, -1},
+                        Case{"  7", true, 7}, Case{"+3", true, 3}, Case{"7 ", false, 0}, Case{"", false, 0},
+                        Case{"   ", false, 0}, Case{"-", false, 0}, Case{"0x10", false, 0}, Case{"1e3", false, 0},
+                        Case{"9223372036854775807", true, INT64_MAX}, Case{"-9223372036854775808", true, INT64_MIN},
+                        Case{"9223372036854775808", false, 0}}) {
+    int64_t value = 0;
+    EXPECT_EQ(ReadNumber(k.text, value), k.ok) << k.text;
+    EXPECT_EQ(value, k.value) << k.text;
   }
 }

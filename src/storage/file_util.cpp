@@ -1,0 +1,191 @@
+#include "storage/file_util.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const size_t kWriteBufferSize = 64 * 1024;
+
+TRenameFunction renameFunction = ::rename;
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// A link to a file is replaced through the file it names, so the link stays.
+std::string ResolveLink(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) == nullptr) return path;
+  return resolved;
+}
+
+}  // namespace
+
+void SetReplacementRenameForTests(TRenameFunction rename) { renameFunction = rename ? rename : ::rename; }
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ForceDirectories(const std::string& path) {
+  if (path.empty()) return false;
+  std::string folder = path;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (DirectoryExists(folder)) return true;
+  const size_t slash = folder.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 && !ForceDirectories(folder.substr(0, slash)))
+    return false;
+  return ::mkdir(folder.c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(folder));
+}
+
+std::string IncludeTrailingSlash(const std::string& path) {
+  return !path.empty() && path.back() == '/' ? path : path + "/";
+}
+
+std::string ExtractFilePath(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char block[8192];
+  bool ok = true;
+  for (;;) {
+    const ssize_t got = ::read(fd, block, sizeof block);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (got == 0) break;
+    bytes.append(block, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return ok;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  const size_t n = text.size();
+  while (start < n) {
+    size_t end = start;
+    while (end < n && text[end] != '\r' && text[end] != '\n') ++end;
+    lines.push_back(text.substr(start, end - start));
+    if (end < n && text[end] == '\r' && end + 1 < n && text[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool LoadLines(const std::string& path, std::vector<std::string>& lines) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) {
+    lines.clear();
+    return false;
+  }
+  lines = SplitLines(bytes);
+  return true;
+}
+
+bool SaveLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return ReplaceFileContents(path, bytes);
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
+  TReplacementFile file(path);
+  if (!file.Ok()) return false;
+  return file.Write(bytes) && file.Commit();
+}
+
+TReplacementFile::TReplacementFile(const std::string& target) : target_(ResolveLink(target)) {
+  std::string pattern = ExtractFilePath(target_) + "rplXXXXXX.tmp";
+  fd_ = ::mkostemps(&pattern[0], 4, O_CLOEXEC);
+  if (fd_ >= 0) path_ = pattern;
+}
+
+TReplacementFile::~TReplacementFile() { Discard(); }
+
+bool TReplacementFile::Write(const char* data, size_t size) {
+  if (fd_ < 0) return false;
+  if (buffer_.size() + size > kWriteBufferSize && !Flush()) return false;
+  if (size >= kWriteBufferSize) return WriteAll(fd_, data, size);
+  buffer_.append(data, size);
+  return true;
+}
+
+bool TReplacementFile::Flush() {
+  const bool ok = WriteAll(fd_, buffer_.data(), buffer_.size());
+  buffer_.clear();
+  return ok;
+}
+
+bool TReplacementFile::Commit() {
+  if (fd_ < 0) return false;
+  bool ok = Flush();
+  // A file the user made read-only stays as it is, as an in-place write
+  // would fail on it.
+  if (ok && FileExists(target_) && ::access(target_.c_str(), W_OK) != 0) ok = false;
+  // Keep the permissions of the file being replaced; a new file gets the
+  // usual ones (mkstemp would leave it private).
+  struct stat st {};
+  mode_t mode;
+  if (::stat(target_.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ok = ok && ::fchmod(fd_, mode) == 0 && ::fsync(fd_) == 0;
+  const int saved = errno;
+  ok = ::close(fd_) == 0 && ok;
+  fd_ = -1;
+  ok = ok && renameFunction(path_.c_str(), target_.c_str()) == 0;
+  if (!ok) {
+    const int failure = errno ? errno : saved;
+    ::unlink(path_.c_str());
+    errno = failure;
+  }
+  path_.clear();
+  return ok;
+}
+
+void TReplacementFile::Discard() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!path_.empty()) {
+    ::unlink(path_.c_str());
+    path_.clear();
+  }
+  buffer_.clear();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// File helpers of the storage layer (POSIX). Folder paths end with "/".
+// A stored file is never deleted and then re-created: its new contents go to
+// a temporary file in the same folder that is renamed over it, so a crash
+// leaves either the old file or the new one, never neither.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+bool FileExists(const std::string& path);       // a regular file (or a link to one)
+bool DirectoryExists(const std::string& path);
+// Creates the folder and any missing parents; true when it exists afterwards.
+bool ForceDirectories(const std::string& path);
+
+std::string IncludeTrailingSlash(const std::string& path);
+// The folder part of a path, with its final "/"; "" when the path has none.
+std::string ExtractFilePath(const std::string& path);
+
+bool ReadFileBytes(const std::string& path, std::string& bytes);
+
+// Lines as a text list reads them: CR LF, LF or a lone CR ends a line, and a
+// final line end adds no empty line.
+std::vector<std::string> SplitLines(const std::string& text);
+bool LoadLines(const std::string& path, std::vector<std::string>& lines);
+// Each line followed by CR LF, written through a replacement file.
+bool SaveLines(const std::string& path, const std::vector<std::string>& lines);
+
+// Writes the whole file through a replacement file; false (errno set) when it
+// could not be written, the old file then being untouched.
+bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+// A temporary file "rpl*.tmp" in the folder of `target` that takes the
+// target's place on Commit. Writes are buffered. Destroying an uncommitted
+// one removes the temporary file.
+class TReplacementFile {
+public:
+  explicit TReplacementFile(const std::string& target);
+  ~TReplacementFile();
+  TReplacementFile(const TReplacementFile&) = delete;
+  TReplacementFile& operator=(const TReplacementFile&) = delete;
+
+  bool Ok() const { return fd_ >= 0; }  // the temporary file was created
+  const std::string& Path() const { return path_; }
+  const std::string& Target() const { return target_; }
+
+  // false when the bytes could not be written whole (a full disk, ...).
+  bool Write(const char* data, size_t size);
+  bool Write(const std::string& text) { return Write(text.data(), text.size()); }
+
+  // Flushes, syncs, gives the file the target's permissions and renames it
+  // over the target (a link is followed, so its file is replaced). A target
+  // that exists read-only is refused, as an in-place write would be. False
+  // when any step fails: the target is then untouched and the temporary file
+  // is removed.
+  bool Commit();
+  // Removes the temporary file without touching the target.
+  void Discard();
+
+private:
+  bool Flush();
+  std::string target_;
+  std::string path_;
+  int fd_ = -1;
+  std::string buffer_;
+};
+
+// Tests put a failing rename here to see how callers handle a replacement
+// that cannot take the target's place; nullptr restores ::rename.
+using TRenameFunction = int (*)(const char* from, const char* to);
+void SetReplacementRenameForTests(TRenameFunction rename);

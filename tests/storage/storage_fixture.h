@@ -1,0 +1,44 @@
+#pragma once
+// Shared set-up of the storage tests: a temporary folder, the scripted view,
+// and the byte-exact files of tests/data/storage.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/fake_view.h"
+#include "support/temp_folder.h"
+
+inline std::string ReadFixture(const std::string& name) {
+  std::ifstream in(std::string(VORNIX_TEST_DATA_DIR) + "/storage/" + name, std::ios::binary);
+  if (!in) throw std::runtime_error("missing fixture " + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class StorageTest : public ::testing::Test {
+protected:
+  std::string Path(const std::string& name) const { return folder.File(name); }
+  void Put(const std::string& name, const std::string& bytes) const { folder.Write(name, bytes); }
+  std::string Get(const std::string& name) const { return folder.Read(name); }
+  // Copies a fixture of tests/data/storage into the folder under `name`.
+  void PutFixture(const std::string& name, const std::string& fixture) const { Put(name, ReadFixture(fixture)); }
+  // Temporary files left behind in the folder.
+  std::vector<std::string> TempFiles() const {
+    std::vector<std::string> left;
+    for (const std::string& name : folder.List())
+      if (name.rfind("rpl", 0) == 0) left.push_back(name);
+    return left;
+  }
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : view.Messages) texts.push_back(m.Text);
+    return texts;
+  }
+
+  TTempFolder folder;
+  TFakeView view;
+};

@@ -1,0 +1,380 @@
+// The byte-exact routines of the sectioned statistics files.
+#include "storage/util_ini.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "storage/file_util.h"
+#include "storage_fixture.h"
+
+namespace {
+
+const std::string C = "\r\n";
+
+ino_t Inode(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_ino;
+}
+
+class UtilIniTest : public StorageTest {
+protected:
+  std::string file = Path("Stat.dat");
+};
+
+// --- Missing files ----------------------------------------------------------
+
+TEST_F(UtilIniTest, MissingFileReadsGiveDefaultsAndWritesFailWithOpenError) {
+  EXPECT_FALSE(FindSection(file, "[00001]").Found);
+  const TKeyValue value = ReadKeyValue(file, "00001", "dflt", "Al");
+  EXPECT_EQ(value.Value, "dflt");
+  EXPECT_FALSE(value.Found);
+  const TSectionValues values = ReadSectionValues(file, "00001", {"A", "B"}, {"1", "2"});
+  EXPECT_EQ(values.Values, (std::vector<std::string>{"1", "2"}));
+  EXPECT_FALSE(values.AllFound);
+  EXPECT_TRUE(ListSections(file).empty());
+  EXPECT_TRUE(ListSectionKeys(file, "00001").empty());
+
+  EXPECT_THROW(WriteKeyValue(file, "00001", "Al", "x"), EFOpenError);
+  EXPECT_THROW(AppendSection(file, "00001", {"Al"}, {"x"}), EFOpenError);
+  EXPECT_THROW(OverwriteSectionValues(file, "00001", {"Al"}, {"x"}), EFOpenError);
+  try {
+    AppendSection(file, "00001", {"Al"}, {"x"});
+  } catch (const EFOpenError& e) {
+    EXPECT_STREQ(e.what(), "Open error");
+  }
+  EXPECT_FALSE(RewriteSection(file, "00001", {"Al"}, {"x"}));
+  EXPECT_FALSE(ReplaceColumnText(file, 1, "Al", nullptr, "Bo"));
+  EXPECT_FALSE(folder.Exists("Stat.dat"));
+  EXPECT_TRUE(TempFiles().empty());
+  EXPECT_TRUE(view.Messages.empty());
+}
+
+// --- Finding sections -------------------------------------------------------
+
+TEST_F(UtilIniTest, FindSectionGivesTheOffsetOfTheFirstOccurrenceEvenInsideALine) {
+  Put("Stat.dat", "[Version]" + C + "note [00002] here" + C + "[00002]" + C + "k=v" + C);
+  const TSectionPosition position = FindSection(file, "[00002]");
+  ASSERT_TRUE(position.Found);
+  EXPECT_EQ(position.Offset, 16);
+  // The body then starts two bytes after the bracketed name (" here" loses
+  // its first two bytes): the key of the real section is not in it.
+  EXPECT_FALSE(ReadKeyValue(file, "00002", "-", "k").Found);
+  EXPECT_EQ(FindSection(file, "[Version]").Offset, 0);
+  EXPECT_FALSE(FindSection(file, "[0000]").Found);
+}
+
+TEST_F(UtilIniTest, SectionNameSplitAcrossTheBlockBoundaryIsFound) {
+  const std::string name = "[Player Name]";
+  // Every split of the name over the first 8192-byte block, and the names
+  // that end exactly at the boundary or start right after it.
+  for (size_t before = 1; before <= name.size() + 1; ++before) {
+    SCOPED_TRACE(before);
+    const size_t start = kSectionBlockSize - before + 1;
+    std::string text(start - 2, 'x');
+    text += C + name + C + "Key=Value   " + C;
+    Put("Stat.dat", text);
+    const TSectionPosition position = FindSection(file, name);
+    ASSERT_TRUE(position.Found);
+    EXPECT_EQ(position.Offset, static_cast<int64_t>(start));
+    EXPECT_EQ(ReadKeyValue(file, "Player Name", "", "Key").Value, "Value");
+  }
+}
+
+TEST_F(UtilIniTest, ASharedOpenFileServesASeriesOfReads) {
+  PutFixture("Stat.dat", "sections.dat");
+  TSectionedFileReader reader(file);
+  ASSERT_TRUE(reader.IsOpen());
+  EXPECT_EQ(ReadKeyValue(reader, "00001", "", "Al").Value, "000001 000002");
+  EXPECT_EQ(ReadKeyValue(reader, "00002", "", "Bob").Value, "000009 000009");
+  EXPECT_EQ(FindSection(reader, "[00002]").Offset, 77);
+}
+
+// --- Reading keys -----------------------------------------------------------
+
+TEST_F(UtilIniTest, ReadKeyValueFindsKeysAtTheLineStartDirectlyBeforeTheEqualsSign) {
+  Put("Stat.dat", "[00001]" + C + "Alice=first   " + C + "Al =spaced" + C + "AB=1" + C + "Zed=last" + C + C +
+                      "[00002]" + C + "A=other" + C + "Tail=end");
+  struct Case {
+    std::string section, key, value;
+    bool found;
+  } cases[] = {
+      {"00001", "Alice", "first", true},  // trailing blanks removed
+      {"00001", "Al", "-", false},        // "Al =" is not "Al="
+      {"00001", "A", "-", false},         // "AB=1" does not hold A
+      {"00001", "AB", "1", true},
+      {"00001", "Zed", "last", true},
+      {"00002", "A", "other", true},      // the key right at the body start
+      {"00002", "Tail", "end", true},     // the last line without a line end
+      {"00002", "Alice", "-", false},     // keys of other sections do not count
+      {"00003", "A", "-", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section + " " + c.key);
+    const TKeyValue value = ReadKeyValue(file, c.section, "-", c.key);
+    EXPECT_EQ(value.Value, c.value);
+    EXPECT_EQ(value.Found, c.found);
+  }
+}
+
+TEST_F(UtilIniTest, AnEmptySectionDoesNotReadTheNextSectionsKeys) {
+  Put("Stat.dat", "[00001]" + C + "[00002]" + C + "Al=next" + C);
+  EXPECT_FALSE(ReadKeyValue(file, "00001", "-", "Al").Found);
+  EXPECT_EQ(ReadKeyValue(file, "00002", "-", "Al").Value, "next");
+}
+
+TEST_F(UtilIniTest, ReadSectionValuesTakesEachLineForTheFirstKeyThatFitsAndKeepsValuesAsStored) {
+  Put("Stat.dat", "[00000]" + C + "A=wrong" + C + "[00001]" + C + "AB=1" + C + "A = 2 " + C + "C=x=y" + C +
+                      "[00002]" + C + "D=late" + C);
+  const TSectionValues values = ReadSectionValues(file, "00001", {"A", "AB", "C"}, {"a", "ab", "c"});
+  EXPECT_EQ(values.Values, (std::vector<std::string>{" 2 ", "1", "x=y"}));
+  EXPECT_TRUE(values.AllFound);
+
+  // The section ends at the next header: D keeps its default, flag clear.
+  const TSectionValues partial = ReadSectionValues(file, "00001", {"AB", "D"}, {"ab", "d"});
+  EXPECT_EQ(partial.Values, (std::vector<std::string>{"1", "d"}));
+  EXPECT_FALSE(partial.AllFound);
+}
+
+TEST_F(UtilIniTest, ListsGiveSectionsAndKeysInFileOrder) {
+  Put("Stat.dat", "[Version]" + C + "Version=0300" + C + C + "[00001]" + C + "Bob=1" + C + C + "Al  =2" + C +
+                      "odd line" + C + "[清除得分]" + C + "Cleared=Y" + C + "[bad" + C);
+  EXPECT_EQ(ListSections(file), (std::vector<std::string>{"Version", "00001", "清除得分", "ba"}));
+  EXPECT_EQ(ListSectionKeys(file, "00001"), (std::vector<std::string>{"Bob", "Al", "odd line"}));
+  EXPECT_EQ(ListSectionKeys(file, "清除得分"), (std::vector<std::string>{"Cleared"}));
+}
+
+// --- Writing keys -----------------------------------------------------------
+
+TEST_F(UtilIniTest, WriteKeyValueOfAnExistingKeyWritesOnlyTheValueBytesInPlace) {
+  PutFixture("Stat.dat", "sections.dat");
+  const ino_t before = Inode(file);
+  WriteKeyValue(file, "00002", "Bob", "000010 000000");
+  EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections_in_place.dat"));
+  EXPECT_EQ(Inode(file), before);  // the same file, not a replacement
+}
+
+TEST_F(UtilIniTest, WriteKeyValueOfANewKeyRewritesTheSectionWithTheNewPairLast) {
+  PutFixture("Stat.dat", "sections.dat");
+  WriteKeyValue(file, "00001", "Carol", "000000 000000");
+  EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections_new_key.dat"));
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(UtilIniTest, WriteKeyValueOfANewSectionAppendsIt) {
+  PutFixture("Stat.dat", "sections.dat");
+  WriteKeyValue(file, "00003", "Eve", "000005 000005");
+  EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections.dat") + C + "[00003]" + C + "Eve=000005 000005" + C);
+}
+
+TEST_F(UtilIniTest, WriteKeyValueOfAnotherLengthReplacesExactlyTheStoredValue) {
+  // A value of another width would overrun the next line or leave stale
+  // bytes if written in place; it replaces the stored value instead.
+  const std::string start = "[00001]" + C + "Al=12345" + C + "Bob=6" + C;
+  struct Case {
+    std::string value, line;
+  } cases[] = {{"12", "Al=12"}, {"1234567890", "Al=1234567890"}, {"", "Al="}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Put("Stat.dat", start);
+    WriteKeyValue(file, "00001", "Al", c.value);
+    EXPECT_EQ(Get("Stat.dat"), "[00001]" + C + c.line + C + "Bob=6" + C);
+  }
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(UtilIniTest, WriteKeyValueKeepsOtherValuesExactlyWhenAddingAKey) {
+  // Hi-score slots begin with blanks; a rewrite must not touch them.
+  const std::string empty = std::string(121, ' ') + "x";
+  Put("Stat.dat", "[00001]" + C + "01-01=" + empty + C + "odd" + C + C + C + "[00002]" + C + "k=v" + C);
+  WriteKeyValue(file, "00001", "02-01", "new");
+  EXPECT_EQ(Get("Stat.dat"),
+            "[00001]" + C + "01-01=" + empty + C + "odd" + C + "02-01=new" + C + C + "[00002]" + C + "k=v" + C);
+}
+
+TEST_F(UtilIniTest, InPlaceWriteInALargeFileChangesOnlyTheValue) {
+  std::string text = "[Version]" + C + "Version=0300" + C;
+  for (int s = 0; s < 40; ++s) {
+    text += C + "[" + std::to_string(10000 + s) + "]" + C;
+    for (int k = 0; k < 30; ++k) text += "Player" + std::to_string(k) + "=" + std::string(67, 'a' + s % 26) + C;
+  }
+  Put("Stat.dat", text);
+  ASSERT_GT(text.size(), 8 * kSectionBlockSize);
+  const std::string value(67, '#');
+  WriteKeyValue(file, "10037", "Player29", value);
+  const std::string key = "[10037]";
+  const size_t line = text.find("Player29=", text.find(key));
+  std::string expected = text;
+  expected.replace(line + 9, 67, value);
+  EXPECT_EQ(Get("Stat.dat"), expected);
+  EXPECT_EQ(ReadKeyValue(file, "10037", "", "Player29").Value, value);
+}
+
+// --- Whole sections ---------------------------------------------------------
+
+TEST_F(UtilIniTest, RewriteSectionOfTheLastSectionEndsWithThePairsAndOneEmptyLine) {
+  PutFixture("Stat.dat", "sections.dat");
+  EXPECT_TRUE(RewriteSection(file, "00002", {"Bob", "Dan"}, {"000001 000001", "000002 000002"}));
+  EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections_rewrite_last.dat"));
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(UtilIniTest, RewriteSectionKeepsTheSectionsAroundIt) {
+  Put("Stat.dat", "[A]" + C + "a=1" + C + "[B]" + C + "b=1" + C + "b2=2" + C + C + C + "[C]" + C + "c=1");
+  EXPECT_TRUE(RewriteSection(file, "B", {"x"}, {"9"}));
+  EXPECT_EQ(Get("Stat.dat"), "[A]" + C + "a=1" + C + "[B]" + C + "x=9" + C + C + "[C]" + C + "c=1");
+
+  // A section whose header is followed directly by the next one.
+  Put("Stat.dat", "[A]" + C + "[B]" + C + "b=1" + C);
+  EXPECT_TRUE(RewriteSection(file, "A", {"a"}, {"1"}));
+  EXPECT_EQ(Get("Stat.dat"), "[A]" + C + "a=1" + C + C + "[B]" + C + "b=1" + C);
+
+  // A header at the very end of the file, without its line end.
+  Put("Stat.dat", "[A]" + C + "a=1" + C + "[B]");
+  EXPECT_TRUE(RewriteSection(file, "B", {"b"}, {"2"}));
+  EXPECT_EQ(Get("Stat.dat"), "[A]" + C + "a=1" + C + "[B]" + C + "b=2" + C + C);
+}
+
+TEST_F(UtilIniTest, RewriteSectionOfAnAbsentSectionChangesNothing) {
+  PutFixture("Stat.dat", "sections.dat");
+  EXPECT_FALSE(RewriteSection(file, "00009", {"a"}, {"1"}));
+  EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections.dat"));
+  EXPECT_TRUE(TempFiles().empty());
+  EXPECT_TRUE(view.Messages.empty());
+}
+
+TEST_F(UtilIniTest, AppendSectionAddsALineEndTheHeaderAndThePairs) {
+  PutFixture("Stat.dat", "sections.dat");
+  EXPECT_TRUE(AppendSection(file, "00003", {"Eve", "Fay"}, {"000005 000005", "000006 000006"}));
+  EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections_append.dat"));
+}
+
+TEST_F(UtilIniTest, OverwriteSectionValuesWritesOverTheStoredLinesInPlace) {
+  PutFixture("Stat.dat", "sections.dat");
+  const ino_t before = Inode(file);
+  OverwriteSectionValues(file, "00001", {"Alice", "Al"}, {"999999 999999", "888888 888888"});
+  std::string expected = ReadFixture("sections.dat");
+  expected.replace(expected.find("Alice=") + 6, 13, "999999 999999");
+  expected.replace(expected.find("Al=") + 3, 13, "888888 888888");
+  EXPECT_EQ(Get("Stat.dat"), expected);
+  EXPECT_EQ(Inode(file), before);
+}
+
+TEST_F(UtilIniTest, OverwriteSectionValuesOfOtherLengthsReplacesOnlyTheLinesTheyCover) {
+  PutFixture("Stat.dat", "sections.dat");
+  OverwriteSectionValues(file, "00001", {"Zed", "Al"}, {"000007 000007", "000008 000008"});
+  EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections_overwrite.dat"));
+
+  // More pairs than the section has lines: the whole body is replaced and
+  // the next section stays whole.
+  Put("Stat.dat", "[T]" + C + "01-01=a" + C + "[U]" + C + "u=1" + C);
+  OverwriteSectionValues(file, "T", {"01-01", "01-02"}, {"b", "c"});
+  EXPECT_EQ(Get("Stat.dat"), "[T]" + C + "01-01=b" + C + "01-02=c" + C + "[U]" + C + "u=1" + C);
+
+  // A missing section is appended.
+  OverwriteSectionValues(file, "V", {"v"}, {"1"});
+  EXPECT_EQ(Get("Stat.dat"), "[T]" + C + "01-01=b" + C + "01-02=c" + C + "[U]" + C + "u=1" + C + C + "[V]" + C +
+                                 "v=1" + C);
+}
+
+// --- Replacing column text --------------------------------------------------
+
+TEST_F(UtilIniTest, ReplaceColumnTextReplacesTheSpanAndWritesEveryLineWithCrLf) {
+  Put("Stat.dat", "xxAl=1" + C + "xxAlice=2\n" + "xxBob=3\r" + "Al=4" + C + "xxAl" + C + "xxA" + C + C +
+                      "xxAl=end");
+  EXPECT_TRUE(ReplaceColumnText(file, 3, "Al", nullptr, "Alan"));
+  // The old text at the beginning of a longer text is replaced as well.
+  EXPECT_EQ(Get("Stat.dat"), "xxAlan=1" + C + "xxAlanice=2" + C + "xxBob=3" + C + "Al=4" + C + "xxAlan" + C +
+                                 "xxA" + C + C + "xxAlan=end" + C);
+  EXPECT_TRUE(TempFiles().empty());
+  EXPECT_EQ(view.BusyCount, 1);
+  EXPECT_EQ(view.BusyDepth, 0);
+}
+
+TEST_F(UtilIniTest, ReplaceColumnTextCountsLinesOnTheProgressLabel) {
+  std::string text;
+  for (int i = 0; i < 25; ++i) text += "line" + C;
+  Put("Stat.dat", text);
+  std::vector<int64_t> shown;
+  TProgressLabel label;
+  label.Value = 5;  // a series goes on counting
+  label.Show = [&shown](int64_t value) { shown.push_back(value); };
+  EXPECT_TRUE(ReplaceColumnText(file, 1, "none", &label, "x"));
+  EXPECT_EQ(label.Value, 30);
+  EXPECT_EQ(shown, (std::vector<int64_t>{15, 25, 30}));
+  EXPECT_EQ(Get("Stat.dat"), text);
+}
+
+TEST_F(UtilIniTest, ReplaceColumnTextKeepsTheFilesPermissions) {
+  Put("Stat.dat", "Al=1" + C);
+  ::chmod(file.c_str(), 0640);
+  EXPECT_TRUE(ReplaceColumnText(file, 1, "Al=", nullptr, "Bo="));
+  struct stat st {};
+  ::stat(file.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Get("Stat.dat"), "Bo=1" + C);
+}
+
+// --- Failures while replacing a file ----------------------------------------
+
+int FailingRename(const char*, const char*) {
+  errno = EACCES;
+  return -1;
+}
+
+class FailingRenameTest : public UtilIniTest {
+protected:
+  FailingRenameTest() { SetReplacementRenameForTests(FailingRename); }
+  ~FailingRenameTest() override { SetReplacementRenameForTests(nullptr); }
+};
+
+TEST_F(FailingRenameTest, AFailedRenameIsShownAndLeavesTheOldFileWhole) {
+  PutFixture("Stat.dat", "sections.dat");
+  const std::string original = ReadFixture("sections.dat");
+  EXPECT_FALSE(RewriteSection(file, "00002", {"Bob"}, {"1"}));
+  EXPECT_FALSE(ReplaceColumnText(file, 1, "Bob", nullptr, "Rob"));
+  WriteKeyValue(file, "00001", "Carol", "1");
+  EXPECT_EQ(Get("Stat.dat"), original);
+  EXPECT_TRUE(TempFiles().empty());
+  ASSERT_EQ(view.Messages.size(), 3u);
+  for (const TShownMessage& message : view.Messages) {
+    const std::string prefix = "Error in renaming the file: " + folder.Path() + "rpl";
+    EXPECT_EQ(message.Text.substr(0, prefix.size()), prefix);
+    const std::string suffix = ".tmp\rto: " + file;
+    ASSERT_GT(message.Text.size(), suffix.size());
+    EXPECT_EQ(message.Text.substr(message.Text.size() - suffix.size()), suffix);
+    EXPECT_EQ(message.Icon, TMsgIcon::Information);
+    EXPECT_EQ(message.Buttons, TMsgButtons::OK);
+  }
+}
+
+TEST_F(UtilIniTest, AFullDiskShowsTheWriteErrorAndKeepsTheOldFile) {
+  // A file-size limit stands for a full disk: writes past it fail.
+  std::string text = "[00001]" + C;
+  for (int i = 0; i < 2000; ++i) text += "Player" + std::to_string(i) + "=" + std::string(60, '0') + C;
+  Put("Stat.dat", text);
+  rlimit old {};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 64 * 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool rewritten = ReplaceColumnText(file, 1, "Player", nullptr, "Gamer");
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(rewritten);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Write error on file"}));
+  EXPECT_EQ(Get("Stat.dat"), text);
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(UtilIniTest, ATempFileThatCannotBeCreatedIsShown) {
+  const std::string missing = Path("no such folder/Stat.dat");
+  EXPECT_FALSE(RewriteSection(missing, "00001", {"a"}, {"1"}));
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error creating temp file."}));
+  EXPECT_EQ(view.Messages[0].Icon, TMsgIcon::Information);
+}
+
+}  // namespace

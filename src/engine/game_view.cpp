@@ -7,6 +7,9 @@ TMsgAnswer TGameView::ShowMessage(const std::string&, TMsgIcon, TMsgButtons butt
 
 void TGameView::SetBusyCursor(bool) {}
 
+// Storage: advisory messages; without a window nobody ticks the box.
+bool TGameView::ShowAdvisoryMessage(const std::string&, int) { return false; }
+
 // Play: moves, hints, undo and redo, the clock. Nothing to show without a window.
 void TGameView::RedrawCell(int, int) {}
 void TGameView::RedrawBoard(bool) {}

@@ -21,6 +21,11 @@ public:
   // The hourglass pointer of long operations; calls nest.
   virtual void SetBusyCursor(bool busy);
 
+  // --- Storage: the advisory messages of section "Show_Messages" -----------
+  // The message window with its picture page and a do-not-show-again box;
+  // returns true when the box was ticked on closing. Default: not ticked.
+  virtual bool ShowAdvisoryMessage(const std::string& text, int page);
+
   // --- Play: moves, hints, undo and redo, the clock -------------------------
   // The record is changed first; these only show what it now holds.
   // One cell drawn afresh (its number and pencil marks), halo kept in place.

@@ -24,6 +24,15 @@ void TFakeView::SetBusyCursor(bool busy) {
   if (busy) ++BusyCount;
 }
 
+// Storage: advisory messages.
+bool TFakeView::ShowAdvisoryMessage(const std::string& text, int page) {
+  Advisories.push_back({text, page});
+  if (AdvisoryTicks.empty()) return false;
+  const bool ticked = AdvisoryTicks.front();
+  AdvisoryTicks.pop_front();
+  return ticked;
+}
+
 // Play: moves, hints, undo and redo, the clock.
 void TFakeView::RedrawCell(int column, int row) {
   Calls.push_back("cell " + std::to_string(column) + " " + std::to_string(row));

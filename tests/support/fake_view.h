@@ -28,6 +28,15 @@ public:
   int BusyDepth = 0;     // open hourglass guards
   int BusyCount = 0;     // hourglass shown so many times
 
+  // --- Storage: advisory messages -------------------------------------------
+  struct TShownAdvisory {
+    std::string Text;
+    int Page;
+  };
+  bool ShowAdvisoryMessage(const std::string& text, int page) override;
+  std::vector<TShownAdvisory> Advisories;
+  std::deque<bool> AdvisoryTicks;  // next do-not-show-again answers; empty: not ticked
+
   // --- Play: moves, hints, undo and redo, the clock -------------------------
   void RedrawCell(int column, int row) override;
   void RedrawBoard(bool showSolution) override;

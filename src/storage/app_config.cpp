@@ -1,0 +1,150 @@
+#include "storage/app_config.h"
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/game_view.h"
+#include "engine/random_source.h"
+#include "engine/sudoku_errors.h"
+#include "storage/file_util.h"
+#include "storage/text_util.h"
+
+namespace {
+
+std::unique_ptr<TApplication_Config> theConfig;
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+std::string ErrorSavingFileMessage(const std::string& path) {
+  return "Error saving the file: " + path + "\r" +
+         "Try to change the Windows User and repeat the operation. Select an \"Administrator\" or the "
+         "User that previously created the file.";
+}
+
+std::string ResourceModuleMissingMessage(const std::string& path) {
+  return "Can't find/load " + AsciiLowerCase(path);
+}
+
+std::string RunningProgramFolder() {
+  char buffer[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return "./";
+  return ExtractFilePath(std::string(buffer, static_cast<size_t>(n)));
+}
+
+TApplication_Config::TApplication_Config(std::string folderName, std::string programFolder)
+    : FolderName(std::move(folderName)),
+      PreferencesFileName(kPreferencesFileName),
+      programFolder_(IncludeTrailingSlash(programFolder.empty() ? RunningProgramFolder() : programFolder)) {}
+
+std::string TApplication_Config::DataRoot() const {
+  // The per-user data folder of the desktop: $XDG_DATA_HOME when it is an
+  // absolute path (a relative one is ignored, as the desktop rules say), else
+  // $HOME/.local/share.
+  std::string base;
+  const std::string xdg = Environment("XDG_DATA_HOME");
+  if (!xdg.empty() && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const std::string home = Environment("HOME");
+    if (!TrimRight(home).empty()) {
+      if (home[0] != '/') throw EVornixError("Cannont find personal documents folder");
+      base = IncludeTrailingSlash(home) + ".local/share";
+    }
+  }
+  base = TrimRight(base);
+  if (base.empty()) return programFolder_ + "Data/";
+  return IncludeTrailingSlash(IncludeTrailingSlash(base) + FolderName);
+}
+
+std::string TApplication_Config::DataFolder() const {
+  const std::string root = DataRoot();
+  const std::string foldPath = root + kFoldFileName;
+  if (!FileExists(foldPath)) {
+    ForceDirectories(root);
+    if (!SaveLines(foldPath, {kDefaultDataFolderLine}))
+      CurrentView().ShowMessage(ErrorSavingFileMessage(foldPath), TMsgIcon::Warning, TMsgButtons::OK);
+  }
+  std::string folder;
+  std::vector<std::string> lines;
+  if (LoadLines(foldPath, lines) && !lines.empty()) folder = TrimRight(lines[0]);
+  if (folder.empty() || StartsWith(folder, kDefaultDataFolderLine)) {
+    folder = root;
+  } else {
+    folder = IncludeTrailingSlash(folder);
+  }
+  ForceDirectories(folder);
+  return folder;
+}
+
+bool TApplication_Config::SetStoreFolder(const std::string& folder) {
+  std::string line = Trim(folder);
+  if (line.empty()) line = kDefaultDataFolderLine;
+  const std::string foldPath = FoldFilePath();
+  struct stat st {};
+  if (::stat(foldPath.c_str(), &st) == 0) ::chmod(foldPath.c_str(), (st.st_mode & 07777) | S_IWUSR);
+  ForceDirectories(ExtractFilePath(foldPath));
+  if (SaveLines(foldPath, {line})) return true;
+  CurrentView().ShowMessage(ErrorSavingFileMessage(foldPath), TMsgIcon::Warning, TMsgButtons::OK);
+  return false;
+}
+
+void TApplication_Config::CopyPresetFoldFile() const {
+  std::string source = programFolder_ + kPresetFoldFileName;
+  if (!FileExists(source)) source = programFolder_ + kFoldFileName;
+  if (!FileExists(source)) return;
+  const std::string target = FoldFilePath();
+  if (FileExists(target)) return;
+  std::vector<std::string> lines;
+  if (!LoadLines(source, lines)) return;
+  ForceDirectories(ExtractFilePath(target));
+  SaveLines(target, lines);
+}
+
+void TApplication_Config::TakeOverOldPreferences() const {
+  const std::string folder = DataFolder();
+  const std::string oldPath = folder + kOldPreferencesFileName;
+  if (!FileExists(oldPath)) return;
+  std::vector<std::string> lines;
+  if (!LoadLines(oldPath, lines)) return;
+  const std::string newPath = folder + kPreferencesFileName;
+  if (!FileExists(newPath)) SaveLines(newPath, lines);
+  const std::string copyPath = folder + kPreferencesCopyFileName;
+  if (!FileExists(copyPath)) SaveLines(copyPath, lines);
+  // The old file goes only once its lines are safe in "cnfg.dat".
+  if (FileExists(newPath)) ::unlink(oldPath.c_str());
+}
+
+void TApplication_Config::StartUp() {
+  CopyPresetFoldFile();
+  TakeOverOldPreferences();
+  PreferencesFileName = kPreferencesFileName;
+  DataFolderPath = DataFolder();
+  if (!FileExists(PreferencesPath())) ForceDirectories(DataFolderPath);
+  StartingUp = true;
+  SeedFromClock();
+}
+
+TApplication_Config& StartApplicationConfig(const std::string& folderName, const std::string& programFolder) {
+  auto config = std::make_unique<TApplication_Config>(folderName, programFolder);
+  config->StartUp();
+  theConfig = std::move(config);
+  return *theConfig;
+}
+
+TApplication_Config& ApplicationConfig() {
+  if (!theConfig) throw EVornixError("Error no configuration");
+  return *theConfig;
+}
+
+bool HasApplicationConfig() { return theConfig != nullptr; }
+
+void ShutdownApplicationConfig() { theConfig.reset(); }

@@ -1,0 +1,92 @@
+#pragma once
+// The configuration object: where the game keeps its files, and the few
+// values the whole program shares. Created first at start-up and freed last.
+//
+// Folders (all paths end with "/"):
+//  - program folder: the program, "Vornix.rgf", the "gp" catalogues, and
+//    optionally a preset "Marrowby_fold.dat" or "fold.dat" for the data folder;
+//  - data root: the per-user data folder ($XDG_DATA_HOME, by default
+//    $HOME/.local/share) + "Pellwood/Vornix/", or the program folder + "Data/"
+//    when there is no home at all; it holds "fold.dat";
+//  - data folder: the data root itself, or the folder that "fold.dat" names;
+//    it holds "cnfg.dat" and every statistics file.
+//
+// "fold.dat" is a text file of CR LF lines of which only the first counts: the
+// full path of the data folder, or "[Default Data Folder]" (any line that
+// begins with it) for the data root. Trailing blanks are ignored and a missing
+// final "/" is added.
+#include <string>
+
+inline constexpr const char* kProductFolderName = "Pellwood/Vornix/";
+inline constexpr const char* kFoldFileName = "fold.dat";
+inline constexpr const char* kPresetFoldFileName = "Marrowby_fold.dat";
+inline constexpr const char* kDefaultDataFolderLine = "[Default Data Folder]";
+inline constexpr const char* kPreferencesFileName = "cnfg.dat";
+inline constexpr const char* kOldPreferencesFileName = "cfg.dat";
+inline constexpr const char* kPreferencesCopyFileName = "copycnfg.dat";
+inline constexpr const char* kResourceModuleName = "Vornix.rgf";
+
+class TApplication_Config {
+public:
+  // Keeps the names only; StartApplicationConfig runs the start-up steps.
+  // An empty program folder means the folder of the running program.
+  explicit TApplication_Config(std::string folderName = kProductFolderName,
+                               std::string programFolder = std::string());
+
+  // Fields, in the order the game keeps them.
+  std::string FolderName;           // "Pellwood/Vornix/"
+  std::string DataFolderPath;       // worked out at start-up; ends with "/"
+  std::string PreferencesFileName;  // "cnfg.dat"
+  bool StartingUp = false;          // until the main window's first activation
+  int Cursor = 10;                  // pointer choice (preference Cursor)
+  int LastWidth = -1;               // main window size last laid out; -1: none
+  int LastHeight = -1;
+
+  const std::string& ProgramFolder() const { return programFolder_; }
+  // The resource module beside the program; the window layer opens it.
+  std::string ResourceModulePath() const { return programFolder_ + kResourceModuleName; }
+
+  // The per-user data folder + the folder name, or the program folder +
+  // "Data/". Throws EVornixError("Cannont find personal documents folder")
+  // when the environment names a home that is not an absolute path.
+  std::string DataRoot() const;
+  std::string FoldFilePath() const { return DataRoot() + kFoldFileName; }
+
+  // Works the data folder out from "fold.dat" (creating it with the default
+  // line when missing), creates the folder and returns it.
+  std::string DataFolder() const;
+
+  // The data folder found at start-up + the preferences file name.
+  std::string PreferencesPath() const { return DataFolderPath + PreferencesFileName; }
+
+  // Stores the folder (blanks trimmed; empty for the default) in "fold.dat".
+  // It counts from the next start; no file is moved. On failure the message
+  // is shown and false returned.
+  bool SetStoreFolder(const std::string& folder);
+
+  // The start-up steps after creation: the preset copy, the take-over of an
+  // old "cfg.dat", the data folder, StartingUp, the random seed.
+  void StartUp();
+
+private:
+  void CopyPresetFoldFile() const;
+  void TakeOverOldPreferences() const;
+  std::string programFolder_;
+};
+
+// The message of a "fold.dat" (or other small file) that could not be saved.
+std::string ErrorSavingFileMessage(const std::string& path);
+// The message of a resource module that cannot be opened.
+std::string ResourceModuleMissingMessage(const std::string& path);
+
+// The folder of the running program, with a final "/".
+std::string RunningProgramFolder();
+
+// The one configuration object of the program. StartApplicationConfig creates
+// it and runs the start-up steps; ApplicationConfig throws EVornixError when
+// there is none; ShutdownApplicationConfig frees it.
+TApplication_Config& StartApplicationConfig(const std::string& folderName = kProductFolderName,
+                                            const std::string& programFolder = std::string());
+TApplication_Config& ApplicationConfig();
+bool HasApplicationConfig();
+void ShutdownApplicationConfig();

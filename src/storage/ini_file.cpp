@@ -1,0 +1,220 @@
+#include "storage/ini_file.h"
+
+#include "storage/file_util.h"
+#include "storage/text_util.h"
+
+namespace {
+
+enum class TLineKind { Other, Header, Key };
+
+// One line of the file as byte offsets into its text; the text itself is
+// never rebuilt, so untouched lines keep their bytes.
+struct TLine {
+  size_t Start = 0;  // first byte
+  size_t End = 0;    // end of the content (before the line end)
+  size_t Next = 0;   // start of the next line
+  TLineKind Kind = TLineKind::Other;
+  std::string Name;   // section name or key, blanks dropped
+  std::string Value;  // key lines: the value, blanks dropped
+};
+
+struct TParsed {
+  std::string Text;
+  std::vector<TLine> Lines;
+};
+
+TParsed Parse(const std::string& fileName) {
+  TParsed parsed;
+  ReadFileBytes(fileName, parsed.Text);  // a missing file reads as empty
+  const std::string& text = parsed.Text;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    TLine line;
+    line.Start = pos;
+    size_t end = pos;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    line.End = end;
+    if (end < text.size()) end += text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
+    line.Next = end;
+    pos = end;
+
+    const std::string content = TrimSpaces(text.substr(line.Start, line.End - line.Start));
+    const size_t close = content.rfind(']');
+    if (!content.empty() && content[0] == '[' && close != std::string::npos) {
+      line.Kind = TLineKind::Header;
+      line.Name = TrimSpaces(content.substr(1, close - 1));
+    } else {
+      const size_t equals = content.find('=');
+      if (equals != std::string::npos) {
+        line.Kind = TLineKind::Key;
+        line.Name = TrimSpaces(content.substr(0, equals));
+        line.Value = TrimSpaces(content.substr(equals + 1));
+      }
+    }
+    parsed.Lines.push_back(std::move(line));
+  }
+  return parsed;
+}
+
+const size_t kNone = static_cast<size_t>(-1);
+
+// Index of the first header of the section, or kNone.
+size_t FindHeader(const TParsed& parsed, const std::string& section, size_t from = 0) {
+  for (size_t i = from; i < parsed.Lines.size(); ++i)
+    if (parsed.Lines[i].Kind == TLineKind::Header && SameText(parsed.Lines[i].Name, section)) return i;
+  return kNone;
+}
+
+// One past the last line of the section that starts at `header`.
+size_t SectionEnd(const TParsed& parsed, size_t header) {
+  size_t i = header + 1;
+  while (i < parsed.Lines.size() && parsed.Lines[i].Kind != TLineKind::Header) ++i;
+  return i;
+}
+
+size_t FindKey(const TParsed& parsed, const std::string& section, const std::string& key) {
+  const size_t header = FindHeader(parsed, section);
+  if (header == kNone) return kNone;
+  const size_t end = SectionEnd(parsed, header);
+  for (size_t i = header + 1; i < end; ++i)
+    if (parsed.Lines[i].Kind == TLineKind::Key && SameText(parsed.Lines[i].Name, key)) return i;
+  return kNone;
+}
+
+std::string WithoutLineEnds(std::string value) {
+  for (char& c : value)
+    if (c == '\r' || c == '\n') c = ' ';
+  return value;
+}
+
+void Store(const std::string& fileName, const std::string& text) {
+  if (!ReplaceFileContents(fileName, text)) throw EIniFileError("Unable to write to " + fileName);
+}
+
+}  // namespace
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& defaultValue) const {
+  const TParsed parsed = Parse(fileName_);
+  const size_t line = FindKey(parsed, section, key);
+  return line == kNone ? defaultValue : parsed.Lines[line].Value;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  TParsed parsed = Parse(fileName_);
+  std::string& text = parsed.Text;
+  const std::string keyName = TrimSpaces(key);
+  const std::string newValue = TrimSpaces(WithoutLineEnds(value));
+
+  const size_t header = FindHeader(parsed, section);
+  if (header == kNone) {
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += "\r\n";
+    text += "[" + TrimSpaces(section) + "]\r\n" + keyName + "=" + newValue + "\r\n";
+    Store(fileName_, text);
+    return;
+  }
+  const size_t line = FindKey(parsed, section, key);
+  if (line != kNone) {
+    // The stored spelling of the key stays; only its line changes.
+    const TLine& l = parsed.Lines[line];
+    text.replace(l.Start, l.End - l.Start, l.Name + "=" + newValue);
+    Store(fileName_, text);
+    return;
+  }
+  // A new key goes after the last non-blank line of the section, before the
+  // blank lines that separate it from the next one.
+  const size_t end = SectionEnd(parsed, header);
+  size_t last = header;
+  for (size_t i = header + 1; i < end; ++i)
+    if (!TrimSpaces(text.substr(parsed.Lines[i].Start, parsed.Lines[i].End - parsed.Lines[i].Start)).empty())
+      last = i;
+  const TLine& l = parsed.Lines[last];
+  std::string insert = keyName + "=" + newValue + "\r\n";
+  if (l.Next == l.End) insert = "\r\n" + insert;  // the file ended without a line end
+  text.insert(l.Next, insert);
+  Store(fileName_, text);
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const {
+  int value = defaultValue;
+  return TryParseInt32(ReadString(section, key, std::string()), value) ? value : defaultValue;
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool defaultValue) const {
+  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+bool TIniFile::SectionExists(const std::string& section) const {
+  return FindHeader(Parse(fileName_), section) != kNone;
+}
+
+bool TIniFile::ValueExists(const std::string& section, const std::string& key) const {
+  return FindKey(Parse(fileName_), section, key) != kNone;
+}
+
+std::vector<std::string> TIniFile::ReadSections() const {
+  const TParsed parsed = Parse(fileName_);
+  std::vector<std::string> sections;
+  for (const TLine& line : parsed.Lines) {
+    if (line.Kind != TLineKind::Header) continue;
+    bool seen = false;
+    for (const std::string& s : sections) seen = seen || SameText(s, line.Name);
+    if (!seen) sections.push_back(line.Name);
+  }
+  return sections;
+}
+
+std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
+  std::vector<std::string> keys;
+  for (const auto& pair : ReadSectionValues(section)) keys.push_back(pair.first);
+  return keys;
+}
+
+std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(const std::string& section) const {
+  const TParsed parsed = Parse(fileName_);
+  std::vector<std::pair<std::string, std::string>> values;
+  const size_t header = FindHeader(parsed, section);
+  if (header == kNone) return values;
+  const size_t end = SectionEnd(parsed, header);
+  for (size_t i = header + 1; i < end; ++i) {
+    const TLine& line = parsed.Lines[i];
+    if (line.Kind != TLineKind::Key || line.Name.empty() || line.Name[0] == ';') continue;
+    bool seen = false;
+    for (const auto& pair : values) seen = seen || SameText(pair.first, line.Name);
+    if (!seen) values.emplace_back(line.Name, line.Value);
+  }
+  return values;
+}
+
+void TIniFile::EraseSection(const std::string& section) {
+  TParsed parsed = Parse(fileName_);
+  size_t header = FindHeader(parsed, section);
+  if (header == kNone) return;
+  std::string text;
+  size_t copied = 0;
+  while (header != kNone) {
+    const size_t end = SectionEnd(parsed, header);
+    text.append(parsed.Text, copied, parsed.Lines[header].Start - copied);
+    copied = end < parsed.Lines.size() ? parsed.Lines[end].Start : parsed.Text.size();
+    header = FindHeader(parsed, section, end);
+  }
+  text.append(parsed.Text, copied, std::string::npos);
+  Store(fileName_, text);
+}
+
+void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
+  TParsed parsed = Parse(fileName_);
+  const size_t line = FindKey(parsed, section, key);
+  if (line == kNone) return;
+  const TLine& l = parsed.Lines[line];
+  parsed.Text.erase(l.Start, l.Next - l.Start);
+  Store(fileName_, parsed.Text);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Profile files of the classic desktop kind: the preferences "cnfg.dat", the
+// random-choice lists "Rnd_cfg.dat" and the toolbar layout "tb_data.dat".
+//
+// The rules every profile file follows:
+//  - section and key names match without regard to (ASCII) letter case;
+//  - blanks (spaces, tabs) around section names, keys and values are dropped;
+//  - a missing file, section or key gives the default of the call;
+//  - a write creates the file, the section and the key as needed and is on
+//    disk when the call returns;
+//  - a write changes one line (or adds one, or a section at the end) and
+//    keeps every other byte of the file as it was: order, comments, unknown
+//    keys, blank lines and line ends.
+// When a file holds a section twice, the first one counts; within a section
+// the first line of a key counts. A line that is neither a section header
+// ("[" name "]") nor a key line (key "=" value) is kept and otherwise ignored.
+//
+// Nothing is cached: every call reads the file afresh, so a value written
+// anywhere is seen everywhere at once. New lines end with CR LF.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/sudoku_errors.h"
+
+// A profile write that could not reach the disk (read-only file, missing or
+// full folder). The file is then unchanged.
+class EIniFileError : public EVornixError {
+public:
+  explicit EIniFileError(const std::string& text) : EVornixError(text) {}
+};
+
+class TIniFile {
+public:
+  explicit TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+  const std::string& FileName() const { return fileName_; }
+
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& defaultValue) const;
+  // Throws EIniFileError("Unable to write to " + file name) on failure. Line
+  // ends inside the value would split the line, so they are written as blanks.
+  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+
+  // Decimal 32-bit integers; a missing or malformed value gives the default.
+  int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+  void WriteInteger(const std::string& section, const std::string& key, int value);
+
+  // The platform's own boolean form: written "1" or "0"; read as an integer,
+  // anything but 0 being true.
+  bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
+  void WriteBool(const std::string& section, const std::string& key, bool value);
+
+  bool SectionExists(const std::string& section) const;
+  bool ValueExists(const std::string& section, const std::string& key) const;
+  std::vector<std::string> ReadSections() const;                   // in file order, duplicates once
+  std::vector<std::string> ReadSection(const std::string& section) const;  // key names
+  std::vector<std::pair<std::string, std::string>> ReadSectionValues(const std::string& section) const;
+
+  // Removes every copy of the section with its lines.
+  void EraseSection(const std::string& section);
+  // Removes the key's line; nothing happens when it is absent.
+  void DeleteKey(const std::string& section, const std::string& key);
+
+private:
+  std::string fileName_;
+};

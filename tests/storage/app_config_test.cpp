@@ -1,0 +1,144 @@
+// Folders and configuration: data root, "fold.dat", presets, the take-over
+// of an old "cfg.dat" and the store folder, all inside a temporary home.
+#include "storage/app_config.h"
+
+#include "engine/sudoku_errors.h"
+
+#include "storage_fixture.h"
+
+namespace {
+
+const std::string C = "\r\n";
+
+class AppConfigTest : public StorageTest {
+protected:
+  // The per-user data folder lives in the temporary folder; the program
+  // folder beside it.
+  std::string DataHome() const { return folder.Path() + "share/"; }
+  std::string Root() const { return DataHome() + "Pellwood/Vornix/"; }
+  std::string Program() const { return folder.Path() + "program/"; }
+  TApplication_Config Config() const { return TApplication_Config(kProductFolderName, Program()); }
+
+  void SetUp() override { folder.Write("program/Vornix.rgf", "rcc"); }
+
+  TScopedEnv xdg{"XDG_DATA_HOME", DataHome()};
+  TScopedEnv home{"HOME", folder.Path() + "home"};
+};
+
+TEST_F(AppConfigTest, FirstStartCreatesFoldDatAndUsesTheDataRootAsDataFolder) {
+  TApplication_Config& config = StartApplicationConfig(kProductFolderName, Program());
+  EXPECT_EQ(config.DataRoot(), Root());
+  EXPECT_EQ(config.DataFolderPath, Root());
+  EXPECT_EQ(Get("share/Pellwood/Vornix/fold.dat"), "[Default Data Folder]" + C);
+  EXPECT_EQ(config.PreferencesPath(), Root() + "cnfg.dat");
+  EXPECT_EQ(config.ResourceModulePath(), Program() + "Vornix.rgf");
+  EXPECT_TRUE(config.StartingUp);
+  EXPECT_EQ(config.Cursor, 10);
+  EXPECT_EQ(config.LastWidth, -1);
+  EXPECT_EQ(&ApplicationConfig(), &config);
+  ShutdownApplicationConfig();
+  EXPECT_FALSE(HasApplicationConfig());
+  EXPECT_THROW(ApplicationConfig(), EVornixError);
+  EXPECT_TRUE(view.Messages.empty());
+}
+
+TEST_F(AppConfigTest, TheDataRootFollowsTheEnvironment) {
+  {
+    TScopedEnv noXdg("XDG_DATA_HOME", std::nullopt);
+    EXPECT_EQ(Config().DataRoot(), folder.Path() + "home/.local/share/Pellwood/Vornix/");
+    TScopedEnv noHome("HOME", std::nullopt);
+    EXPECT_EQ(Config().DataRoot(), Program() + "Data/");
+  }
+  {
+    // A relative XDG_DATA_HOME is ignored, as the desktop rules say.
+    TScopedEnv relative("XDG_DATA_HOME", "relative/share");
+    EXPECT_EQ(Config().DataRoot(), folder.Path() + "home/.local/share/Pellwood/Vornix/");
+    TScopedEnv badHome("HOME", "not/absolute");
+    try {
+      Config().DataRoot();
+      ADD_FAILURE() << "no error";
+    } catch (const EVornixError& e) {
+      EXPECT_STREQ(e.what(), "Cannont find personal documents folder");
+    }
+  }
+}
+
+TEST_F(AppConfigTest, FoldDatNamesTheDataFolder) {
+  struct Case {
+    std::string content, folder;
+  } cases[] = {
+      {folder.Path() + "elsewhere" + C, folder.Path() + "elsewhere/"},
+      {folder.Path() + "with slash/   " + C + "second line" + C, folder.Path() + "with slash/"},
+      {"[Default Data Folder] old text" + C, Root()},
+      {C + folder.Path() + "ignored" + C, Root()},
+      {"", Root()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    Put("share/Pellwood/Vornix/fold.dat", c.content);
+    EXPECT_EQ(Config().DataFolder(), c.folder);
+    EXPECT_TRUE(folder.Exists(c.folder.substr(folder.Path().size())));
+  }
+}
+
+TEST_F(AppConfigTest, APresetBesideTheProgramIsCopiedOnlyWhenTheDataRootHasNone) {
+  Put("program/fold.dat", folder.Path() + "plain" + C);
+  Put("program/Marrowby_fold.dat", folder.Path() + "marrowby" + C);
+  TApplication_Config& config = StartApplicationConfig(kProductFolderName, Program());
+  EXPECT_EQ(config.DataFolderPath, folder.Path() + "marrowby/");
+  EXPECT_EQ(Get("share/Pellwood/Vornix/fold.dat"), folder.Path() + "marrowby" + C);
+
+  Put("share/Pellwood/Vornix/fold.dat", "[Default Data Folder]" + C);
+  EXPECT_EQ(StartApplicationConfig(kProductFolderName, Program()).DataFolderPath, Root());
+  ShutdownApplicationConfig();
+}
+
+TEST_F(AppConfigTest, AnOldCfgDatIsTakenOver) {
+  const std::string old = "[Preference]" + C + "Level=3\n" + "UserDefault=Al";
+  Put("share/Pellwood/Vornix/fold.dat", "[Default Data Folder]" + C);
+  Put("share/Pellwood/Vornix/cfg.dat", old);
+  StartApplicationConfig(kProductFolderName, Program());
+  const std::string lines = "[Preference]" + C + "Level=3" + C + "UserDefault=Al" + C;
+  EXPECT_EQ(Get("share/Pellwood/Vornix/cnfg.dat"), lines);
+  EXPECT_EQ(Get("share/Pellwood/Vornix/copycnfg.dat"), lines);
+  EXPECT_FALSE(folder.Exists("share/Pellwood/Vornix/cfg.dat"));
+
+  // With a "cnfg.dat" already there it stays as it is; "cfg.dat" still goes.
+  Put("share/Pellwood/Vornix/cfg.dat", "[Preference]" + C + "Level=0" + C);
+  Put("share/Pellwood/Vornix/cnfg.dat", "current");
+  StartApplicationConfig(kProductFolderName, Program());
+  EXPECT_EQ(Get("share/Pellwood/Vornix/cnfg.dat"), "current");
+  EXPECT_EQ(Get("share/Pellwood/Vornix/copycnfg.dat"), lines);
+  EXPECT_FALSE(folder.Exists("share/Pellwood/Vornix/cfg.dat"));
+  ShutdownApplicationConfig();
+}
+
+TEST_F(AppConfigTest, SetStoreFolderWritesTheTrimmedFolderOrTheDefaultLine) {
+  TApplication_Config config = Config();
+  EXPECT_TRUE(config.SetStoreFolder("  " + folder.Path() + "games  "));
+  EXPECT_EQ(Get("share/Pellwood/Vornix/fold.dat"), folder.Path() + "games" + C);
+  EXPECT_EQ(config.DataFolder(), folder.Path() + "games/");
+  EXPECT_TRUE(config.SetStoreFolder(""));
+  EXPECT_EQ(Get("share/Pellwood/Vornix/fold.dat"), "[Default Data Folder]" + C);
+  EXPECT_EQ(config.DataFolder(), Root());
+  EXPECT_TRUE(view.Messages.empty());
+}
+
+TEST_F(AppConfigTest, AFoldDatThatCannotBeSavedIsShownAndTheDefaultFolderServes) {
+  // The data home is a file, so nothing can be made below it.
+  Put("share", "not a folder");
+  TApplication_Config config = Config();
+  const std::string foldPath = Root() + "fold.dat";
+  const std::string message = "Error saving the file: " + foldPath + "\r" +
+                              "Try to change the Windows User and repeat the operation. Select an \"Administrator\" "
+                              "or the User that previously created the file.";
+  EXPECT_EQ(config.DataFolder(), Root());
+  EXPECT_FALSE(config.SetStoreFolder(folder.Path() + "games"));
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{message, message}));
+}
+
+TEST_F(AppConfigTest, TheResourceModuleMessageNamesThePathInLowerCase) {
+  EXPECT_EQ(ResourceModuleMissingMessage("/Opt/Vornix/Vornix.rgf"), "Can't find/load /opt/vornix/vornix.rgf");
+}
+
+}  // namespace

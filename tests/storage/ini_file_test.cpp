@@ -1,0 +1,142 @@
+// Profile files: case-insensitive names, trimmed values, defaults, writes
+// that keep every other byte of the file.
+#include "storage/ini_file.h"
+
+#include "storage_fixture.h"
+
+namespace {
+
+const std::string C = "\r\n";
+
+class IniFileTest : public StorageTest {
+protected:
+  TIniFile ini{Path("cnfg.dat")};
+};
+
+TEST_F(IniFileTest, MissingFileGivesDefaultsAndTheFirstWriteCreatesIt) {
+  EXPECT_EQ(ini.ReadString("Preference", "Level", "1"), "1");
+  EXPECT_EQ(ini.ReadInteger("Preference", "Level", 3), 3);
+  EXPECT_TRUE(ini.ReadSections().empty());
+  EXPECT_FALSE(folder.Exists("cnfg.dat"));
+
+  ini.WriteString("Preference", "Level", "2");
+  EXPECT_EQ(Get("cnfg.dat"), "[Preference]" + C + "Level=2" + C);
+  ini.WriteString("Users", "User001", "Player 1");
+  EXPECT_EQ(Get("cnfg.dat"), "[Preference]" + C + "Level=2" + C + "[Users]" + C + "User001=Player 1" + C);
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(IniFileTest, NamesMatchWithoutCaseAndBlanksAroundKeysAndValuesAreDropped) {
+  Put("cnfg.dat", "[ preference ]" + C + "  Show_Main_PopUp_Menu =  N  " + C + "Background_Def\t=\tY" + C);
+  EXPECT_EQ(ini.ReadString("Preference", "Show_Main_Popup_Menu", "Y"), "N");
+  EXPECT_EQ(ini.ReadString("PREFERENCE", "background_def", "N"), "Y");
+  EXPECT_TRUE(ini.SectionExists("Preference"));
+  EXPECT_TRUE(ini.ValueExists("preference", "BACKGROUND_DEF"));
+  EXPECT_FALSE(ini.ValueExists("preference", "Level"));
+
+  // A write under another capitalisation changes the stored key in place.
+  ini.WriteString("Preference", "Show_Main_Popup_Menu", "Y");
+  EXPECT_EQ(Get("cnfg.dat"), "[ preference ]" + C + "Show_Main_PopUp_Menu=Y" + C + "Background_Def\t=\tY" + C);
+}
+
+TEST_F(IniFileTest, AWriteKeepsEveryOtherLineAsItWas) {
+  const std::string before = "; kept comment" + C + "[Preference]" + C + "Unknown_Key = something" + C +
+                             "Level=1" + C + "  odd text without equals" + C + C + "[Users]\n" + "User001=Al\n" +
+                             C + "[Other]" + C + "x=1";
+  Put("cnfg.dat", before);
+  ini.WriteString("Preference", "Level", "4");
+  std::string expected = before;
+  expected.replace(expected.find("Level=1"), 7, "Level=4");
+  EXPECT_EQ(Get("cnfg.dat"), expected);
+
+  // A new key goes after the section's last line, before its blank lines.
+  ini.WriteString("Users", "User002", "Bo");
+  expected.replace(expected.find("User001=Al\n") + 11, 0, "User002=Bo" + C);
+  EXPECT_EQ(Get("cnfg.dat"), expected);
+
+  // A section that ends the file without a line end.
+  ini.WriteString("Other", "y", "2");
+  EXPECT_EQ(Get("cnfg.dat"), expected + C + "y=2" + C);
+}
+
+TEST_F(IniFileTest, TheFirstOfDuplicateSectionsAndKeysCounts) {
+  Put("cnfg.dat", "[A]" + C + "k=1" + C + "k=2" + C + "[a]" + C + "k=3" + C + "j=4" + C);
+  EXPECT_EQ(ini.ReadString("A", "k", ""), "1");
+  EXPECT_EQ(ini.ReadString("A", "j", "none"), "none");
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"A"}));
+  ini.WriteString("a", "K", "9");
+  EXPECT_EQ(Get("cnfg.dat"), "[A]" + C + "k=9" + C + "k=2" + C + "[a]" + C + "k=3" + C + "j=4" + C);
+}
+
+TEST_F(IniFileTest, DamagedFilesReadWithoutCrashingAndWritesKeepTheDamage) {
+  std::string junk;
+  for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 37 + 11) % 256);
+  const std::string longLine(1 << 20, 'z');
+  const std::string before = junk + C + "[Preference" + C + "Level=3" + C + "[Preference]" + C + longLine + C +
+                             std::string("Le\0vel=2", 8) + C + "Grid_Set=5" + C + "Grid_Set=6";
+  // The NUL byte in the middle of a key must survive as well.
+  const std::string withNul = before;
+  ASSERT_NE(withNul.find(std::string("Le\0vel", 6)), std::string::npos);
+  Put("cnfg.dat", withNul);
+  EXPECT_EQ(ini.ReadInteger("Preference", "Grid_Set", 1), 5);
+  EXPECT_EQ(ini.ReadInteger("Preference", "Level", 1), 1);  // "[Preference" is no header
+  ini.WriteInteger("Preference", "Grid_Set", 7);
+  std::string expected = withNul;
+  expected.replace(expected.find("Grid_Set=5"), 10, "Grid_Set=7");
+  EXPECT_EQ(Get("cnfg.dat"), expected);
+  ini.WriteInteger("Preference", "Undo_Enabled", 2);
+  EXPECT_EQ(Get("cnfg.dat"), expected + C + "Undo_Enabled=2" + C);
+}
+
+TEST_F(IniFileTest, IntegersAndPlatformBooleansFallBackToTheDefault) {
+  Put("cnfg.dat", "[S]" + C + "a=42" + C + "b=-7" + C + "c=12x" + C + "d=" + C + "e=99999999999" + C + "f=0" +
+                      C + "g=2" + C + "h=true" + C);
+  struct Case {
+    const char* key;
+    int integer;
+    bool boolean;
+  } cases[] = {{"a", 42, true},  {"b", -7, true}, {"c", -1, true}, {"d", -1, true}, {"e", -1, true},
+               {"f", 0, false},  {"g", 2, true},  {"h", -1, true}, {"missing", -1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(ini.ReadInteger("S", c.key, -1), c.integer);
+    EXPECT_EQ(ini.ReadBool("S", c.key, true), c.boolean);
+  }
+  ini.WriteBool("S", "f", true);
+  ini.WriteBool("S", "new", false);
+  EXPECT_EQ(ini.ReadString("S", "f", ""), "1");
+  EXPECT_EQ(ini.ReadString("S", "new", ""), "0");
+}
+
+TEST_F(IniFileTest, ValuesCannotSplitTheirLine) {
+  ini.WriteString("Users", "User001", "Eve\r\n[Preference]\r\nLevel=4");
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Users"}));
+  EXPECT_EQ(ini.ReadString("Users", "User001", ""), "Eve  [Preference]  Level=4");
+}
+
+TEST_F(IniFileTest, SectionListingsErasingAndDeletingKeys) {
+  Put("cnfg.dat", "[A]" + C + "x=1" + C + "; note" + C + "Y = 2" + C + "x=3" + C + "[B]" + C + "z=1" + C + "[a]" +
+                      C + "w=0" + C);
+  EXPECT_EQ(ini.ReadSection("a"), (std::vector<std::string>{"x", "Y"}));
+  const auto pairs = ini.ReadSectionValues("A");
+  ASSERT_EQ(pairs.size(), 2u);
+  EXPECT_EQ(pairs[1], (std::pair<std::string, std::string>{"Y", "2"}));
+  ini.DeleteKey("A", "y");
+  EXPECT_EQ(Get("cnfg.dat"), "[A]" + C + "x=1" + C + "; note" + C + "x=3" + C + "[B]" + C + "z=1" + C + "[a]" + C +
+                                 "w=0" + C);
+  ini.EraseSection("A");
+  EXPECT_EQ(Get("cnfg.dat"), "[B]" + C + "z=1" + C);
+}
+
+TEST_F(IniFileTest, AWriteThatCannotReachTheDiskThrowsAndChangesNothing) {
+  TIniFile lost(Path("no such folder/cnfg.dat"));
+  EXPECT_THROW(lost.WriteString("Preference", "Level", "2"), EIniFileError);
+  try {
+    lost.WriteString("Preference", "Level", "2");
+  } catch (const EIniFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + Path("no such folder/cnfg.dat"));
+  }
+  EXPECT_EQ(lost.ReadString("Preference", "Level", "1"), "1");
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "storage/players.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+
+#include "engine/game_view.h"
+#include "storage/data_files.h"
+#include "storage/file_util.h"
+#include "storage/text_util.h"
+
+namespace {
+
+// Renames without replacing an existing file: the target may be another
+// player's progression, which must not be lost.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: check, then rename.
+  if (FileExists(to)) return false;
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+std::string ForbiddenCharactersMessage() {
+  return std::string("玩家的名字不能包含任何以下字符: \\ / : * ? ") + '"' + " < > |";
+}
+
+std::string RenameForbiddenNameMessage(const std::string& name) {
+  return std::string("A Player name cannot contain any of the following characters: \\ / : * ? ") + '"' +
+         " < > |" + "\r" + "Please rename the Player name:  " + name;
+}
+
+std::string StartNewGameForPlayerMessage(const std::string& name) {
+  return std::string("Start a new game for player") + " " + name + "?";
+}
+
+std::vector<std::string> ReadPlayers(const TPreferences& prefs) { return prefs.ReadSlotList(Pref::Users); }
+
+void WritePlayers(TPreferences& prefs, const std::vector<std::string>& players) {
+  prefs.WriteSlotList(Pref::Users, players);
+}
+
+void SortPlayerNames(std::vector<std::string>& names) {
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+}
+
+std::vector<std::string> SortedPlayerNames(const TPreferences& prefs) {
+  std::vector<std::string> names = ReadPlayers(prefs);
+  SortPlayerNames(names);
+  return names;
+}
+
+std::string StartUpPlayer(TPreferences& prefs) {
+  std::string current = prefs.Read(Pref::UserDefault);
+  if (!current.empty()) return current;
+  current = kDefaultPlayers[0];
+  prefs.Write(Pref::UserDefault, current);
+  for (int i = 0; i < 3; ++i) prefs.WriteSlot(Pref::Users, Pref::Users.First + i, kDefaultPlayers[i]);
+  return current;
+}
+
+std::string CurrentPlayer(const TPreferences& prefs) { return prefs.Read(Pref::UserDefault); }
+
+void SetCurrentPlayer(TPreferences& prefs, const std::string& name) { prefs.Write(Pref::UserDefault, name); }
+
+std::string CleanPlayerName(const std::string& name) { return TrimSpaces(name); }
+
+bool HasForbiddenNameCharacter(const std::string& name) {
+  return name.find_first_of(kForbiddenNameCharacters) != std::string::npos;
+}
+
+TPlayerNameProblem CheckPlayerName(const std::string& name, const std::vector<std::string>& players,
+                                   const std::string* renamedFrom) {
+  const std::string clean = CleanPlayerName(name);
+  if (clean.empty()) return TPlayerNameProblem::Empty;
+  if (clean.size() > kMaxPlayerNameBytes) return TPlayerNameProblem::TooLong;
+  if (HasForbiddenNameCharacter(clean)) return TPlayerNameProblem::ForbiddenCharacter;
+  const std::string key = TrimRight(clean);
+  if (renamedFrom && TrimRight(*renamedFrom) == key) return TPlayerNameProblem::None;
+  for (const std::string& player : players)
+    if (TrimRight(player) == key) return TPlayerNameProblem::Duplicate;
+  return TPlayerNameProblem::None;
+}
+
+std::string PlayerNameMessage(TPlayerNameProblem problem) {
+  switch (problem) {
+    case TPlayerNameProblem::Empty: return kMsgEnterOneCharacter;
+    case TPlayerNameProblem::TooLong: return kMsgPlayerNameTooLong;
+    case TPlayerNameProblem::ForbiddenCharacter: return ForbiddenCharactersMessage();
+    case TPlayerNameProblem::Duplicate: return kMsgPlayerNameExists;
+    case TPlayerNameProblem::None: break;
+  }
+  return std::string();
+}
+
+std::optional<std::string> FindForbiddenPlayerName(const std::vector<std::string>& players) {
+  for (const std::string& player : players)
+    if (HasForbiddenNameCharacter(player)) return player;
+  return std::nullopt;
+}
+
+std::optional<std::string> PlayerFileName(const std::string& prefix, const std::string& player,
+                                          const std::string& suffix) {
+  if (player.find('/') != std::string::npos || player.find('\0') != std::string::npos) return std::nullopt;
+  const std::string name = prefix + player + suffix;
+  if (name.empty() || name == "." || name == "..") return std::nullopt;
+  return name;
+}
+
+std::optional<std::string> ProgressionFileName(const std::string& player) {
+  return PlayerFileName(kProgressionFilePrefix, player, kProgressionFileSuffix);
+}
+
+bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TProgressLabel* progress,
+                  const std::string& newName) {
+  TBusyCursor busy;
+  if (progress) {
+    progress->Value = 0;
+    if (progress->Show) progress->Show(0);
+  }
+  const std::string folder = IncludeTrailingSlash(dataFolder);
+  bool ok = true;
+  // Each file is optional: a missing one is skipped, not a failure.
+  auto replace = [&](const char* file, int column, const std::string& from, const std::string& to) {
+    const std::string path = folder + file;
+    if (FileExists(path) && !ReplaceColumnText(path, column, from, progress, to)) ok = false;
+  };
+  // Only key lines of exactly that name: the key is followed by "=".
+  replace(kStatFileName, 1, oldName + "=", newName + "=");
+  const std::string oldSection = "[" + TrimRight(oldName) + "]";
+  const std::string newSection = "[" + TrimRight(newName) + "]";
+  replace(kStatOverallFileName, 1, oldSection, newSection);
+  replace(kStatUniFileName, 1, oldSection, newSection);
+  const std::string oldField = FitText(oldName, kRecordNameWidth);
+  const std::string newField = FitText(newName, kRecordNameWidth);
+  replace(kStatLogFileName, kLogNameColumn, oldField, newField);
+  replace(kStatScoresFileName, kScoreLineNameColumn, oldField, newField);
+  replace(kSeriesScoresFileName, kScoreLineNameColumn, oldField, newField);
+
+  const std::optional<std::string> oldFile = ProgressionFileName(oldName);
+  const std::optional<std::string> newFile = ProgressionFileName(newName);
+  if (oldFile && newFile && *oldFile != *newFile && FileExists(folder + *oldFile)) {
+    const std::string from = folder + *oldFile, to = folder + *newFile;
+    if (!RenameNoReplace(from, to)) {
+      CurrentView().ShowMessage(RenameErrorMessage(from, to), TMsgIcon::Information, TMsgButtons::OK);
+      ok = false;
+    }
+  }
+  return ok;
+}

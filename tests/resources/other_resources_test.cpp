@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -145,5 +146,26 @@ TEST(Generator, TwoRunsWriteTheSameFiles) {
     QFile a(first.filePath(name)), b(second.filePath(name));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
     EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString() << " differs between runs";
+  }
+}
+
+// The help pages beside the program: the start page exists and every link
+// and picture of every page is there.
+TEST(HelpPages, EveryLinkAndPictureResolves) {
+  const QDir help(BinFolder() + "/help");
+  ASSERT_TRUE(help.exists("index.html"));
+  const QStringList pages = help.entryList({"*.html"}, QDir::Files);
+  EXPECT_GE(pages.size(), 7);
+  const QRegularExpression reference(QStringLiteral("(?:src|href)=\"([^\"#:]+)\""));
+  for (const QString& page : pages) {
+    QFile file(help.filePath(page));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("charset=\"utf-8\""))) << page.toStdString();
+    auto matches = reference.globalMatch(html);
+    while (matches.hasNext()) {
+      const QString target = matches.next().captured(1);
+      EXPECT_TRUE(QFileInfo::exists(help.filePath(target))) << page.toStdString() << " -> " << target.toStdString();
+    }
   }
 }

@@ -104,8 +104,8 @@ QImage PeachAndYellowPetals() {
       p.drawLine(QPointF(0, -len * 0.1), QPointF(0, -len * 0.75));
     };
   };
-  Composite(image, Scatter(90, 412, 14, petal(0.7, 150)));
-  Composite(image, Scatter(60, 4121, 5, petal(1.0, 200)));
+  Composite(image, Scatter(90, 412, 14, petal(0.7, 175)));
+  Composite(image, Scatter(60, 4121, 5, petal(1.0, 225)));
   Composite(image, Scatter(22, 4122, 0, petal(1.5, 235)));
   Vignette(image, 0.18);
   return image;

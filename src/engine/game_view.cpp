@@ -25,6 +25,10 @@ void TGameView::SetPauseInputFilter(bool) {}
 void TGameView::ShowPauseScreen() {}
 void TGameView::EndPauseScreen() {}
 
+// Statistics: without a window there is no dialog to show and no pointer to keep busy.
+void TGameView::ShowHiScoreDialog(THiScoreDialogMode, int, int, const std::string&) {}
+void TGameView::ShowBusyCursorFor(int) {}
+
 namespace {
 TGameView silentView;
 TGameView* currentView = &silentView;

@@ -9,6 +9,8 @@
 enum class TMsgIcon { Information, Warning, Confirmation, Error };
 enum class TMsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class TMsgAnswer { OK, Cancel, Yes, No };
+// Statistics: the hi-score dialog opened to look, or for a new entry.
+enum class THiScoreDialogMode { Viewing, NewEntry };
 
 class TGameView {
 public:
@@ -53,6 +55,15 @@ public:
   virtual void SetPauseInputFilter(bool on);
   virtual void ShowPauseScreen();
   virtual void EndPauseScreen();
+
+  // --- Statistics: the hi-score dialog, the pause after a reset -------------
+  // The hi-score dialog, modal: for viewing, or for a new entry whose row
+  // (0..19) is selected. `level` is the level shown first (-1: the current
+  // one); a non-empty caption replaces the dialog's own once.
+  virtual void ShowHiScoreDialog(THiScoreDialogMode mode, int row, int level, const std::string& caption);
+  // The busy pointer shown for a while, then the previous one given back
+  // (after the overall scores were reset). Default: no pause.
+  virtual void ShowBusyCursorFor(int milliseconds);
 };
 
 // The view the core talks to; a silent default view when none was set.

@@ -89,3 +89,10 @@ void TFakeView::ShowPauseScreen() {
 }
 
 void TFakeView::EndPauseScreen() { Calls.push_back("end pause"); }
+
+// Statistics: the hi-score dialog, the pause after a reset.
+void TFakeView::ShowHiScoreDialog(THiScoreDialogMode mode, int row, int level, const std::string& caption) {
+  HiScoreDialogs.push_back({mode, row, level, caption});
+}
+
+void TFakeView::ShowBusyCursorFor(int milliseconds) { BusyPauses.push_back(milliseconds); }

@@ -70,6 +70,18 @@ public:
   // Calls recorded since the last ClearCalls.
   void ClearCalls() { Calls.clear(); }
 
+  // --- Statistics: the hi-score dialog, the pause after a reset -------------
+  struct TShownHiScoreDialog {
+    THiScoreDialogMode Mode;
+    int Row;
+    int Level;
+    std::string Caption;
+  };
+  void ShowHiScoreDialog(THiScoreDialogMode mode, int row, int level, const std::string& caption) override;
+  void ShowBusyCursorFor(int milliseconds) override;
+  std::vector<TShownHiScoreDialog> HiScoreDialogs;
+  std::vector<int> BusyPauses;  // milliseconds of each pause
+
 private:
   TGameView* previous_;
 };

@@ -1,0 +1,243 @@
+#include "statistics/clear_values.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/game_view.h"
+#include "engine/number_format.h"
+#include "statistics/game_log.h"
+#include "statistics/hi_scores.h"
+#include "statistics/level_record.h"
+#include "statistics/overall_score.h"
+#include "statistics/stat_files.h"
+#include "storage/file_util.h"
+#include "storage/text_util.h"
+#include "storage/util_ini.h"
+
+namespace {
+
+void ShowInformation(const std::string& text) {
+  CurrentView().ShowMessage(text, TMsgIcon::Information, TMsgButtons::OK);
+}
+
+// A player's name as its fixed-width fields hold it, trailing blanks removed.
+std::string NameField(const std::string& player) { return TrimRight(FitText(player, kRecordNameWidth)); }
+
+bool LogLineMatches(const std::string& line, std::optional<int> level, const std::optional<std::string>& player) {
+  if (level) {
+    int64_t lineLevel = 0;
+    if (!ReadNumber(RecordField(line, 26, kLevelIdWidth), lineLevel) || lineLevel != *level) return false;
+  }
+  if (player && TrimRight(RecordField(line, kLogNameColumn, kRecordNameWidth)) != NameField(*player)) return false;
+  return true;
+}
+
+// Saves back the log lines that do not match, through a temporary file put
+// in the log's place. A log without a matching line stays untouched.
+void RemoveLogLines(std::optional<int> level, const std::optional<std::string>& player) {
+  const std::string path = StatisticsPath(kStatLogFileName);
+  bool any = false;
+  ForEachLogLine(path, 0, [&](const std::string& line) { return !(any = LogLineMatches(line, level, player)); });
+  if (!any) return;
+  TReplacementFile out(path);
+  if (!out.Ok()) {
+    ShowInformation(kMsgErrorCreatingTempFile);
+    return;
+  }
+  bool ok = true;
+  ForEachLogLine(path, 0, [&](const std::string& line) {
+    if (!LogLineMatches(line, level, player)) ok = out.Write(line + "\r\n");
+    return ok;
+  });
+  if (!ok) {
+    ShowInformation(kMsgWriteErrorOnFile);
+    return;
+  }
+  const std::string tempPath = out.Path();
+  if (!out.Commit()) ShowInformation(RenameErrorMessage(tempPath, path));
+}
+
+void ZeroRecord(const std::string& section, const std::string& player) {
+  WriteKeyValue(StatisticsPath(kStatFileName), section, player, kZeroLevelRecord);
+}
+
+}  // namespace
+
+void ClearStatistics(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player) {
+  TBusyCursor busy;
+  const std::string statPath = StatisticsPath(kStatFileName);
+  if (FileExists(statPath)) {
+    if (level && player) {
+      ZeroRecord(LevelSection(*level), *player);
+    } else if (player) {
+      for (const std::string& section : ListSections(statPath))
+        if (!SameText(section, kStatVersionSection)) ZeroRecord(section, *player);
+    } else if (level) {
+      const std::string section = LevelSection(*level);
+      for (const std::string& key : ListSectionKeys(statPath, section)) ZeroRecord(section, key);
+    } else {
+      DeleteStatisticsFile(statPath);
+      DeleteStatisticsFile(StatisticsPath(kStatUniFileName));
+      EnsureStatisticsFiles(game);
+    }
+  }
+  const std::string logPath = StatisticsPath(kStatLogFileName);
+  if (FileExists(logPath)) {
+    if (!level && !player) {
+      DeleteStatisticsFile(logPath);
+    } else {
+      RemoveLogLines(level, player);
+    }
+  }
+}
+
+void ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player) {
+  const std::string path = StatisticsPath(kStatScoresFileName);
+  if (!FileExists(path)) return;
+  if (!level && !player) {
+    DeleteStatisticsFile(path);
+    EnsureStatisticsFiles(game);
+    AppendSection(path, kHiScoresClearedSection, {kHiScoresClearedKey}, {"Y"});
+    DeleteStatisticsFile(StatisticsPath(kStatOverallFileName));
+    return;
+  }
+  const std::vector<TOverallScore> ranking = ReadOverallScores(game);
+  const std::vector<int> levels = level ? std::vector<int>{*level} : GameListLevels(game);
+  const std::vector<std::string> keys = HiScoreKeys(kHiScoreKeyPrefix);
+  for (int tableLevel : levels) {
+    const std::string section = LevelSection(tableLevel);
+    const std::vector<std::string> table =
+        ReadSectionValues(path, section, keys, std::vector<std::string>(kHiScoreRanks, EmptyHiScoreSlot())).Values;
+    std::vector<std::string> kept;
+    bool held = false, removed = false;
+    for (const std::string& entry : table) {
+      const THiScoreEntry parsed = ParseHiScoreEntry(entry);
+      if (parsed.Empty) {
+        kept.push_back(entry);
+        continue;
+      }
+      held = true;
+      const std::string entryPlayer = TrimRight(parsed.Player);
+      if (player && entryPlayer != NameField(*player)) {
+        kept.push_back(entry);
+        continue;
+      }
+      // The player's best of the level leaves the overall score with it.
+      for (const TOverallScore& ranked : ranking)
+        if (NameField(ranked.Player) == entryPlayer) UpdateOverallScore(game, tableLevel, ranked.Player, 0, 0, true);
+      removed = true;
+    }
+    if (!held || !removed) continue;
+    kept.resize(kHiScoreRanks, EmptyHiScoreSlot());
+    OverwriteSectionValues(path, section, keys, kept);
+  }
+}
+
+void ClearAllValues(TSudoku_Base& game, const std::vector<std::string>& players) {
+  ClearStatistics(game, std::nullopt, std::nullopt);
+  game.SessionWon = 0;
+  game.SessionLost = 0;
+  ClearHiScores(game, std::nullopt, std::nullopt);
+  for (const std::string& player : players) DeleteStatisticsFile(ProgressionFilePath(player));
+}
+
+void DeletePlayerValues(const TSudoku_Base& game, const std::string& player) {
+  ClearStatistics(game, std::nullopt, player);
+}
+
+bool ShortenLog(const TSudoku_Base& game, int64_t keep) {
+  const std::string logPath = StatisticsPath(kStatLogFileName);
+  if (!FileExists(logPath)) return false;
+  const int64_t skipped = CountLogRecords() - keep;
+  const std::string tempPath = StatisticsPath(kLogTempFileName);
+  const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    ShowInformation(kMsgErrorCreatingTempFile);
+    return false;
+  }
+  // The lines are gathered into large writes.
+  std::string buffer;
+  bool ok = true;
+  auto flush = [&] {
+    for (size_t done = 0; ok && done < buffer.size();) {
+      const ssize_t n = ::write(fd, buffer.data() + done, buffer.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) ok = false;
+      else done += static_cast<size_t>(n);
+    }
+    buffer.clear();
+  };
+  int64_t position = 0;
+  ForEachLogLine(logPath, 0, [&](const std::string& line) {
+    if (++position > skipped) buffer += line + "\r\n";
+    if (buffer.size() >= 64 * 1024) flush();
+    return ok;
+  });
+  flush();
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(tempPath.c_str());
+    ShowInformation(kMsgWriteErrorOnFile);
+    return false;
+  }
+  if (::rename(tempPath.c_str(), logPath.c_str()) != 0) {
+    ::unlink(tempPath.c_str());
+    ShowInformation(RenameErrorMessage(tempPath, logPath));
+    return false;
+  }
+  DeleteStatisticsFile(ProgressionFilePath(game.PlayerName));
+  return true;
+}
+
+void ClearLog(const TSudoku_Base& game) {
+  DeleteStatisticsFile(StatisticsPath(kStatLogFileName));
+  DeleteStatisticsFile(ProgressionFilePath(game.PlayerName));
+}
+
+bool ClearAllValuesCommand(TSudoku_Base& game, const std::vector<std::string>& players) {
+  if (CurrentView().ShowMessage(kMsgConfirmClearAll, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgAnswer::Yes)
+    return false;
+  ClearAllValues(game, players);
+  ShowInformation(kMsgAllValuesCleared);
+  return true;
+}
+
+bool ClearByPlayerAndLevelCommand(TSudoku_Base& game, TClearMode mode, std::optional<int> level,
+                                  const std::optional<std::string>& player, const std::string& playerEntry,
+                                  const std::string& levelEntry) {
+  const std::string question = std::string(mode == TClearMode::Statistics
+                                               ? "Are you sure you want to clear the statistics"
+                                               : "Are you sure you want to clear the Hi-Scores?") +
+                               " for player: " + playerEntry + "\r" + "for game: " + levelEntry + "?";
+  if (CurrentView().ShowMessage(question, TMsgIcon::Warning, TMsgButtons::YesNo) != TMsgAnswer::Yes) return false;
+  if (mode == TClearMode::Statistics) {
+    ClearStatistics(game, level, player);
+  } else {
+    TBusyCursor busy;
+    ClearHiScores(game, level, player);
+  }
+  if (!level || *level == game.GameIndex || !player) {
+    game.SessionWon = 0;
+    game.SessionLost = 0;
+  }
+  ShowInformation(mode == TClearMode::Statistics ? kMsgStatisticsCleared : kMsgHiScoresCleared);
+  return true;
+}
+
+bool ShortenLogCommand(const TSudoku_Base& game, int64_t keep) {
+  TBusyCursor busy;
+  if (!ShortenLog(game, keep)) return false;
+  ShowInformation(kMsgLogCleared);
+  return true;
+}
+
+bool ClearLogCommand(const TSudoku_Base& game) {
+  if (CurrentView().ShowMessage(kMsgConfirmClearLog, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgAnswer::Yes)
+    return false;
+  ClearLog(game);
+  ShowInformation(kMsgLogCleared);
+  return true;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Clearing statistics values: the records of "Stat.dat" and the lines of the
+// log, the hi-score entries, everything at once, and the shortening of the
+// log; with the confirmations and messages of the clearing dialogs, which
+// only collect the choices and call these.
+//
+// A level or a player given as nullopt means all of them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/sudoku_class.h"
+
+inline constexpr const char* kMsgConfirmClearAll =
+    "Are you sure you want to clear the Statistics, the Hi-Scores and the Log for all players and all games?";
+inline constexpr const char* kMsgAllValuesCleared = "Statistics, Hi-Scores, and Log have been cleared.";
+inline constexpr const char* kMsgStatisticsCleared = "Statistics have been cleared.";
+inline constexpr const char* kMsgHiScoresCleared = "Hi-Scores have been cleared.";
+inline constexpr const char* kMsgLogCleared = "Log Statistics have been cleared.";
+inline constexpr const char* kMsgConfirmClearLog = "Are you sure you want to clear all the Log statistics?";
+
+// "Stat.dat": the all-zero record for the player at the level (one level, one
+// player); for the player in every level section, added where missing (all
+// levels); for every player of the level's section (all players); or the
+// file deleted with "Stat_uni.dat" and created anew (all and all).
+// "Stat_log.dat": the lines of that level and player go (each condition
+// alone when the other is "all"), or the whole file (all and all).
+void ClearStatistics(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player);
+
+// Nothing happens without "Stat_scr.dat". All and all: the file is made anew
+// with the cleared marker, which keeps the default entries away, and
+// "Stat_glo.dat" goes. Otherwise the player's entries (or every entry) leave
+// the level's table (or every table of the game list), the players' level
+// bests going back to zero in the overall scores, and the table is closed up
+// with empty slots; such a table gets the defaults again when next read.
+void ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player);
+
+// Statistics, hi-scores and log of every player and level; the session counts
+// go to 0 and the progression files of the listed players are deleted.
+void ClearAllValues(TSudoku_Base& game, const std::vector<std::string>& players);
+
+// A deleted player's values: the all-zero record at every level, and the
+// player's log lines removed.
+void DeletePlayerValues(const TSudoku_Base& game, const std::string& player);
+
+// Keeps the last `keep` lines of the log (those whose position, from 1, is
+// above N - keep, N as CountLogRecords), through "_Stat_log.tmp" renamed over
+// the log, and deletes the current player's progression file. A rename that
+// fails is shown and leaves the log as it was. False when nothing was done.
+bool ShortenLog(const TSudoku_Base& game, int64_t keep);
+// Deletes the log and the current player's progression file.
+void ClearLog(const TSudoku_Base& game);
+
+// --- The OK buttons of the clearing dialogs ---------------------------------
+// Each asks first and returns whether it cleared (the dialog then closes).
+
+// "全部数据": asks, clears everything, shows the message.
+bool ClearAllValuesCommand(TSudoku_Base& game, const std::vector<std::string>& players);
+
+enum class TClearMode { Statistics, HiScores };
+// The clear-by-player-and-level dialog. The entries are the texts chosen in
+// its boxes ("[全部玩家]", a name, ...), shown in the question. The session
+// counts go to 0 when the current level, all levels or all players were
+// cleared.
+bool ClearByPlayerAndLevelCommand(TSudoku_Base& game, TClearMode mode, std::optional<int> level,
+                                  const std::optional<std::string>& player, const std::string& playerEntry,
+                                  const std::string& levelEntry);
+
+// The shorten-the-log dialog: keeps the last `keep` lines (no question; the
+// dialog allows 0 < keep < N only), or clears the whole log after asking.
+bool ShortenLogCommand(const TSudoku_Base& game, int64_t keep);
+bool ClearLogCommand(const TSudoku_Base& game);

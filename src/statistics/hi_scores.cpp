@@ -76,6 +76,7 @@ THiScoreEntry ParseHiScoreEntry(const std::string& entry) {
   parsed.Readable = ReadNumber(RecordField(entry, 1, 12), parsed.Score) &&
                     ReadNumber(RecordField(entry, 14, 6), parsed.ElapsedSeconds);
   if (!parsed.Readable) parsed.ElapsedSeconds = 0;
+  parsed.Time = parsed.Readable ? ElapsedTimeText(parsed.ElapsedSeconds) : "0";
   parsed.Date = RecordField(entry, 21, 8);
   parsed.TimeOfDay = RecordField(entry, 30, 8);
   parsed.GameNumber = RecordField(entry, 70, 13);

@@ -58,6 +58,7 @@ struct THiScoreEntry {
   bool Readable = false;     // score and time read as numbers
   int64_t Score = 0;
   int64_t ElapsedSeconds = 0;
+  std::string Time;          // h:mm:ss; "0" when the entry does not read; "" when empty
   std::string Date;          // "yyyymmdd" as stored
   std::string TimeOfDay;
   std::string Player;        // columns 39 to 68 as stored

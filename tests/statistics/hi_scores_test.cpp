@@ -30,6 +30,7 @@ TEST_F(HiScoresTest, ReadingAnUnusedTableFillsAndWritesTheDefaults) {
   const THiScoreEntry second = ParseHiScoreEntry(table[1]);
   EXPECT_EQ(second.Score, 192);
   EXPECT_EQ(second.ElapsedSeconds, 960);
+  EXPECT_EQ(second.Time, "0:16:00");
   EXPECT_EQ(second.Outcome, "Won ");
   EXPECT_EQ(second.GameNumber, "0000000000000");
   const std::string file = Data("Stat_scr.dat");
@@ -123,6 +124,8 @@ TEST_F(HiScoresTest, DamagedEntriesRankAsEmptyAndTheTableIsRewrittenToItsWidths)
   EXPECT_EQ(table[0].substr(0, 25), "000000000300 000100 short");
   EXPECT_EQ(table[1].substr(0, 12), "000000000100");
   EXPECT_EQ(table[2].substr(0, 7), "garbage");
+  EXPECT_EQ(ParseHiScoreEntry(table[2]).Time, "0");
+  EXPECT_EQ(ParseHiScoreEntry(table[3]).Time, "");
   // The next section is where it was.
   EXPECT_NE(Data("Stat_scr.dat").find("\r\n[00002]\r\n01-01=x\r\n"), std::string::npos);
 }

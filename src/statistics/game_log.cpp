@@ -109,21 +109,24 @@ void ReadLines(int fd, int64_t offset, const std::function<bool(const std::strin
   for (;;) {
     const ssize_t got = ReadAt(fd, pos, block, sizeof block);
     if (got <= 0) break;
-    for (ssize_t i = 0; i < got; ++i) {
-      const char c = block[i];
+    for (ssize_t i = 0; i < got;) {
       if (pendingCr) {
         pendingCr = false;
-        if (c == '\n') continue;
+        if (block[i] == '\n') {
+          ++i;
+          continue;
+        }
       }
-      if (c == '\r' || c == '\n') {
-        pendingCr = c == '\r';
-        if (!visit(line, pos + i + 1)) return;
-        line.clear();
-        inLine = false;
-      } else {
-        line += c;
-        inLine = true;
-      }
+      ssize_t end = i;
+      while (end < got && block[end] != '\r' && block[end] != '\n') ++end;
+      line.append(block + i, static_cast<size_t>(end - i));
+      inLine = inLine || end > i;
+      if (end == got) break;
+      pendingCr = block[end] == '\r';
+      if (!visit(line, pos + end + 1)) return;
+      line.clear();
+      inLine = false;
+      i = end + 1;
     }
     pos += got;
   }

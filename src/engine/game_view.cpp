@@ -29,6 +29,24 @@ void TGameView::EndPauseScreen() {}
 void TGameView::ShowHiScoreDialog(THiScoreDialogMode, int, int, const std::string&) {}
 void TGameView::ShowBusyCursorFor(int) {}
 
+// Session: without a window nothing is shown, no menu is kept, no file is
+// chosen, and the hold-and-exit dialog answers with its default button.
+void TGameView::RepaintWindow() {}
+void TGameView::SetWindowCaption(const std::string&) {}
+void TGameView::EnableGameCommands(bool) {}
+void TGameView::ClearSelectionHalo() {}
+void TGameView::ReleaseNumberButtons() {}
+void TGameView::PickRandomBackground() {}
+void TGameView::CheckLevelMenuItem(int) {}
+int TGameView::CheckedLevelMenuItem() { return -1; }
+void TGameView::SetLevelButtonCaption(const std::string&) {}
+void TGameView::BeginWinningAnimation() {}
+void TGameView::RunWinningAnimation() {}
+void TGameView::ShowGameWonDialog() {}
+void TGameView::CloseMainWindow() {}
+bool TGameView::ChooseGameFile(TGameFileDialog&) { return false; }
+THoldAndExitChoice TGameView::ShowHoldAndExitDialog() { return THoldAndExitChoice::Hold; }
+
 namespace {
 TGameView silentView;
 TGameView* currentView = &silentView;

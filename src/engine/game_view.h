@@ -11,6 +11,19 @@ enum class TMsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class TMsgAnswer { OK, Cancel, Yes, No };
 // Statistics: the hi-score dialog opened to look, or for a new entry.
 enum class THiScoreDialogMode { Viewing, NewEntry };
+// Session: the answer of the hold-and-exit dialog (hold the game and exit,
+// exit without holding, or stay).
+enum class THoldAndExitChoice { Hold, Exit, Cancel };
+// Session: the save or open dialog of a game file. The core fills it in; on
+// OK the view leaves the chosen full path in FileName.
+struct TGameFileDialog {
+  bool Save = false;             // the save dialog, else the open dialog
+  std::string Title;
+  std::string Filter;            // "Name (*.ext)|*.ext"
+  std::string DefaultExtension;  // added to a name typed without one; "" none
+  std::string Folder;            // the folder shown first; "" the documents folder
+  std::string FileName;          // proposed name in, chosen path out
+};
 
 class TGameView {
 public:
@@ -64,6 +77,39 @@ public:
   // The busy pointer shown for a while, then the previous one given back
   // (after the overall scores were reset). Default: no pause.
   virtual void ShowBusyCursorFor(int milliseconds);
+
+  // --- Session: starting and ending games, game files, hold and exit --------
+  // The main window repainted at once.
+  virtual void RepaintWindow();
+  virtual void SetWindowCaption(const std::string& caption);
+  // Pause, give up, set bookmark and go to bookmark: on while a game is in progress.
+  virtual void EnableGameCommands(bool enabled);
+  // The selection halo forgotten (an empty rectangle), at a game start.
+  virtual void ClearSelectionHalo();
+  // The nine number buttons released, at a game start.
+  virtual void ReleaseNumberButtons();
+  // A background chosen at random for a new game; draws from RandomSeed.
+  virtual void PickRandomBackground();
+  // The level menu: put down the item of a level (0..4); the first item that
+  // is down (-1 without a menu); the caption of the level button.
+  virtual void CheckLevelMenuItem(int level);
+  virtual int CheckedLevelMenuItem();
+  virtual void SetLevelButtonCaption(const std::string& caption);
+  // The winning animation of a won game. Begin waits 200 ms and installs the
+  // input filter whose key or button press clears AnimationRunning; Run runs
+  // the animation of the preferences while AnimationRunning holds and returns
+  // once it has ended, the filter removed.
+  virtual void BeginWinningAnimation();
+  virtual void RunWinningAnimation();
+  // The game won dialog, modal.
+  virtual void ShowGameWonDialog();
+  // Closes the main window (a close asked for during the winning animation).
+  virtual void CloseMainWindow();
+  // The save or open dialog, modal; false on Cancel. The save dialog asks no
+  // replace question of its own: the core asks it. Default: Cancel.
+  virtual bool ChooseGameFile(TGameFileDialog& dialog);
+  // The hold-and-exit dialog, modal. Default: its default button, Hold.
+  virtual THoldAndExitChoice ShowHoldAndExitDialog();
 };
 
 // The view the core talks to; a silent default view when none was set.

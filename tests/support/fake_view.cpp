@@ -96,3 +96,71 @@ void TFakeView::ShowHiScoreDialog(THiScoreDialogMode mode, int row, int level, c
 }
 
 void TFakeView::ShowBusyCursorFor(int milliseconds) { BusyPauses.push_back(milliseconds); }
+
+// Session: starting and ending games, game files, hold and exit.
+void TFakeView::RepaintWindow() { Calls.push_back("repaint window"); }
+
+void TFakeView::SetWindowCaption(const std::string& caption) {
+  Caption = caption;
+  Calls.push_back("caption " + caption);
+}
+
+void TFakeView::EnableGameCommands(bool enabled) {
+  GameCommandsEnabled = enabled;
+  Calls.push_back(std::string("game commands ") + (enabled ? "1" : "0"));
+}
+
+void TFakeView::ClearSelectionHalo() { Calls.push_back("clear halo"); }
+
+void TFakeView::ReleaseNumberButtons() { Calls.push_back("release numbers"); }
+
+void TFakeView::PickRandomBackground() {
+  Calls.push_back("random background");
+  if (DuringBackground) DuringBackground();
+}
+
+void TFakeView::CheckLevelMenuItem(int level) {
+  CheckedLevel = level;
+  Calls.push_back("level item " + std::to_string(level));
+}
+
+int TFakeView::CheckedLevelMenuItem() { return CheckedLevel; }
+
+void TFakeView::SetLevelButtonCaption(const std::string& caption) {
+  LevelButton = caption;
+  Calls.push_back("level button " + caption);
+}
+
+void TFakeView::BeginWinningAnimation() { Calls.push_back("begin animation"); }
+
+void TFakeView::RunWinningAnimation() {
+  Calls.push_back("animation");
+  if (DuringAnimation) {
+    const std::function<void()> during = DuringAnimation;
+    DuringAnimation = nullptr;
+    during();
+  }
+}
+
+void TFakeView::ShowGameWonDialog() { Calls.push_back("game won dialog"); }
+
+void TFakeView::CloseMainWindow() { Calls.push_back("close window"); }
+
+bool TFakeView::ChooseGameFile(TGameFileDialog& dialog) {
+  Calls.push_back("file dialog");
+  FileDialogs.push_back(dialog);
+  if (FileChoices.empty()) return false;
+  const std::string choice = FileChoices.front();
+  FileChoices.pop_front();
+  if (choice.empty()) return false;
+  dialog.FileName = choice;
+  return true;
+}
+
+THoldAndExitChoice TFakeView::ShowHoldAndExitDialog() {
+  Calls.push_back("hold dialog");
+  if (HoldChoices.empty()) return THoldAndExitChoice::Hold;
+  const THoldAndExitChoice choice = HoldChoices.front();
+  HoldChoices.pop_front();
+  return choice;
+}

@@ -82,6 +82,39 @@ public:
   std::vector<TShownHiScoreDialog> HiScoreDialogs;
   std::vector<int> BusyPauses;  // milliseconds of each pause
 
+  // --- Session: starting and ending games, game files, hold and exit --------
+  // Recorded in Calls as "repaint window", "caption " + text, "game commands
+  // 1" / "0", "clear halo", "release numbers", "random background", "level
+  // item " + level, "level button " + caption, "begin animation",
+  // "animation", "game won dialog", "close window", "file dialog",
+  // "hold dialog".
+  void RepaintWindow() override;
+  void SetWindowCaption(const std::string& caption) override;
+  void EnableGameCommands(bool enabled) override;
+  void ClearSelectionHalo() override;
+  void ReleaseNumberButtons() override;
+  void PickRandomBackground() override;
+  void CheckLevelMenuItem(int level) override;
+  int CheckedLevelMenuItem() override;
+  void SetLevelButtonCaption(const std::string& caption) override;
+  void BeginWinningAnimation() override;
+  void RunWinningAnimation() override;
+  void ShowGameWonDialog() override;
+  void CloseMainWindow() override;
+  bool ChooseGameFile(TGameFileDialog& dialog) override;
+  THoldAndExitChoice ShowHoldAndExitDialog() override;
+  std::string Caption;           // the window caption as last set
+  int CheckedLevel = -1;         // the level item that is down; -1 none
+  std::string LevelButton;       // the level button's caption
+  bool GameCommandsEnabled = false;
+  std::vector<TGameFileDialog> FileDialogs;  // every dialog as it was shown
+  std::deque<std::string> FileChoices;       // next chosen paths; "" or none: Cancel
+  std::deque<THoldAndExitChoice> HoldChoices;  // next answers; none: Hold
+  // Run inside PickRandomBackground and RunWinningAnimation (a background
+  // that draws random numbers, a click or a close during the animation).
+  std::function<void()> DuringBackground;
+  std::function<void()> DuringAnimation;
+
 private:
   TGameView* previous_;
 };

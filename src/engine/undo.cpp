@@ -90,12 +90,14 @@ bool StepBack(TSudoku_Base& game, bool undo) {
 
 }  // namespace
 
-std::string BoardText(const TSudoku_Base& game) {
+std::string BoardText(const TSudoku_Base& game) { return GridText(game, game.Board); }
+
+std::string GridText(const TSudoku_Base& game, const TGrid& grid) {
   std::string text;
   text.reserve(kGridSize * kGridSize * kCellTextWidth);
   for (int row = 0; row <= game.LastRow; ++row)
     for (int column = 0; column <= game.LastColumn; ++column)
-      text += FormatNumber(game.Board[column][row], kCellTextWidth);
+      text += FormatNumber(grid[column][row], kCellTextWidth);
   return text;
 }
 
@@ -109,6 +111,11 @@ std::string MarksText(const TSudoku_Base& game) {
 }
 
 void RestorePosition(TSudoku_Base& game, const std::string& boardText, const std::string& marksText) {
+  ReadGridText(game, game.Board, boardText);
+  ReadMarksText(game, marksText);
+}
+
+void ReadGridText(const TSudoku_Base& game, TGrid& grid, const std::string& boardText) {
   const int columns = game.LastColumn + 1;
   const int cells = columns * (game.LastRow + 1);
   int cell = 0;
@@ -119,9 +126,14 @@ void RestorePosition(TSudoku_Base& game, const std::string& boardText, const std
     // A value that no cell can hold would break every later drawing and
     // check: it is read as "not a number" and the cell keeps its value.
     if (ReadNumber(piece, value) && value >= kEmptyCell && value < kGridSize)
-      game.Board[cell % columns][cell / columns] = static_cast<TCell>(value);
+      grid[cell % columns][cell / columns] = static_cast<TCell>(value);
     ++cell;
   }
+}
+
+void ReadMarksText(TSudoku_Base& game, const std::string& marksText) {
+  const int columns = game.LastColumn + 1;
+  const int cells = columns * (game.LastRow + 1);
   const size_t marks = std::min<size_t>(marksText.size(), static_cast<size_t>(cells) * kGridSize);
   for (size_t i = 0; i < marks; ++i) {
     const size_t cellIndex = i / kGridSize;

@@ -23,6 +23,8 @@ constexpr int kUndoOff = 2;
 // The board as 243 characters: cells in reading order, FormatNumber(value, 3)
 // each ("-01" empty, "000".."008" for 1..9).
 std::string BoardText(const TSudoku_Base& game);
+// Any grid of the record (Givens, Solution) in the same layout.
+std::string GridText(const TSudoku_Base& game, const TGrid& grid);
 // The pencil marks as 729 "Y"/"N": reading order, digits 0..8 within a cell.
 std::string MarksText(const TSudoku_Base& game);
 
@@ -32,6 +34,9 @@ std::string MarksText(const TSudoku_Base& game);
 // The marks take "Y" or "y" as a mark, anything else as none. Short texts
 // fill what they hold.
 void RestorePosition(TSudoku_Base& game, const std::string& boardText, const std::string& marksText);
+// The two halves of RestorePosition; ReadGridText fills any grid of the record.
+void ReadGridText(const TSudoku_Base& game, TGrid& grid, const std::string& boardText);
+void ReadMarksText(TSudoku_Base& game, const std::string& marksText);
 
 // Appends an undo entry for the present position with the given scores.
 void RecordUndo(TSudoku_Base& game, int kind, int64_t scoreBefore, int64_t scoreAfter);

@@ -1,0 +1,145 @@
+#include "mainwindow/main_view.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "board/board_canvas.h"
+#include "components/msg_advice.h"
+#include "dialogs/hi_score_dialog.h"
+#include "dialogs/hold_and_exit_dialog.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/message_box.h"
+
+namespace {
+
+// The winning animation waits this long before its input filter goes on, so
+// the click that won the game does not end it at once.
+constexpr int kAnimationStartDelay = 200;
+
+}  // namespace
+
+void WaitWithoutInput(int milliseconds) {
+  if (milliseconds <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+QStringList FileDialogFilters(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    // The pattern after the bar is what counts; the name keeps its own text.
+    QString name = parts[i];
+    const QString pattern = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (!name.contains(QLatin1Char('('))) name += QStringLiteral(" (") + pattern + QLatin1Char(')');
+    filters << name;
+  }
+  if (filters.isEmpty() && !filter.empty()) filters << QString::fromStdString(filter);
+  return filters;
+}
+
+TMainView::TMainView(TfrmKMain& window) : window_(window), previous_(SetCurrentView(this)) {}
+
+TMainView::~TMainView() { SetCurrentView(previous_); }
+
+TMsgAnswer TMainView::ShowMessage(const std::string& text, TMsgIcon icon, TMsgButtons buttons) {
+  return ShowMessageBox(&window_, text, icon, buttons);
+}
+
+void TMainView::SetBusyCursor(bool busy) {
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+bool TMainView::ShowAdvisoryMessage(const std::string& text, int page) {
+  return ShowAdviceWindow(&window_, window_.Module(), text, page);
+}
+
+void TMainView::RedrawCell(int column, int row) { window_.Canvas().RedrawCell(column, row); }
+void TMainView::RedrawBoard(bool showSolution) { window_.Canvas().RedrawAll(showSolution, true); }
+void TMainView::ShowSelection(int column, int row) { window_.Canvas().ShowSelection(column, row); }
+void TMainView::ShowBoard() { window_.Canvas().ShowBoard(); }
+
+void TMainView::SetStatusPanel(int panel, const std::string& text) {
+  window_.SetStatusPanel(panel, QString::fromStdString(text));
+}
+
+void TMainView::RepaintStatusBar() { window_.RepaintStatusBar(); }
+void TMainView::PlaySound(const std::string& name) { window_.Canvas().PlaySound(name); }
+void TMainView::Beep() { QApplication::beep(); }
+void TMainView::ShowNumberPopUp(int x, int y) { window_.Canvas().ShowNumberPopUp(x, y); }
+
+void TMainView::ShowValidMovesHint(int column, int row, const std::vector<int>& digits) {
+  window_.Canvas().ShowValidMovesHint(column, row, digits);
+}
+
+void TMainView::SetPauseInputFilter(bool on) { window_.Canvas().SetPauseInputFilter(on); }
+void TMainView::ShowPauseScreen() { window_.Canvas().ShowPauseScreen(); }
+void TMainView::EndPauseScreen() { window_.Canvas().EndPauseScreen(); }
+
+void TMainView::ShowHiScoreDialog(THiScoreDialogMode mode, int row, int level, const std::string& caption) {
+  ::ShowHiScoreDialog(&window_, window_.Game(), window_.Module(), mode, row, level, caption);
+}
+
+void TMainView::ShowBusyCursorFor(int milliseconds) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  WaitWithoutInput(milliseconds);
+  QApplication::restoreOverrideCursor();
+}
+
+void TMainView::RepaintWindow() { window_.repaint(); }
+
+void TMainView::SetWindowCaption(const std::string& caption) {
+  window_.setWindowTitle(QString::fromStdString(caption));
+}
+
+void TMainView::EnableGameCommands(bool enabled) { window_.EnableGameCommands(enabled); }
+void TMainView::ClearSelectionHalo() { window_.Canvas().ClearSelectionHalo(); }
+
+// The number buttons are plain push buttons: none of them stays down, so
+// there is nothing to release.
+void TMainView::ReleaseNumberButtons() {}
+
+void TMainView::PickRandomBackground() { window_.Canvas().PickRandomBackground(); }
+void TMainView::CheckLevelMenuItem(int level) { window_.CheckLevelMenuItem(level); }
+int TMainView::CheckedLevelMenuItem() { return window_.CheckedLevelMenuItem(); }
+
+void TMainView::SetLevelButtonCaption(const std::string& caption) {
+  window_.SetLevelButtonCaption(QString::fromStdString(caption));
+}
+
+void TMainView::BeginWinningAnimation() {
+  WaitWithoutInput(kAnimationStartDelay);
+  window_.Canvas().SetAnimationInputFilter(true);
+}
+
+// The winning animations come later: a won game goes straight on from its
+// message to the game won dialog, and the filter is taken away again.
+void TMainView::RunWinningAnimation() { window_.Canvas().SetAnimationInputFilter(false); }
+
+void TMainView::ShowGameWonDialog() { window_.ShowGameWonDialog(); }
+void TMainView::CloseMainWindow() { window_.CloseAfterAnimation(); }
+
+bool TMainView::ChooseGameFile(TGameFileDialog& dialog) {
+  QFileDialog box(&window_, QString::fromStdString(dialog.Title));
+  box.setAcceptMode(dialog.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  box.setFileMode(dialog.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The game asks its own replace question.
+  box.setOption(QFileDialog::DontConfirmOverwrite, true);
+  box.setNameFilters(FileDialogFilters(dialog.Filter));
+  if (!dialog.DefaultExtension.empty()) box.setDefaultSuffix(QString::fromStdString(dialog.DefaultExtension));
+  const QString folder = dialog.Folder.empty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                             : QString::fromStdString(dialog.Folder);
+  box.setDirectory(folder);
+  if (!dialog.FileName.empty()) box.selectFile(QString::fromStdString(dialog.FileName));
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
+  dialog.FileName = box.selectedFiles().first().toStdString();
+  return true;
+}
+
+THoldAndExitChoice TMainView::ShowHoldAndExitDialog() { return ::ShowHoldAndExitDialog(&window_, window_.Module()); }

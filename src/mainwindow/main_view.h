@@ -1,0 +1,65 @@
+#pragma once
+// The core's view seam as the main window implements it: drawing goes to the
+// board canvas, messages to message boxes, the dialogs to their windows, the
+// status panels, caption, level menu and game commands to the main window.
+// Installed as the current view for the life of the main window.
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "engine/game_view.h"
+
+class TfrmKMain;
+
+class TMainView : public TGameView {
+public:
+  explicit TMainView(TfrmKMain& window);
+  ~TMainView() override;
+
+  TMsgAnswer ShowMessage(const std::string& text, TMsgIcon icon, TMsgButtons buttons) override;
+  void SetBusyCursor(bool busy) override;
+  bool ShowAdvisoryMessage(const std::string& text, int page) override;
+
+  void RedrawCell(int column, int row) override;
+  void RedrawBoard(bool showSolution) override;
+  void ShowSelection(int column, int row) override;
+  void ShowBoard() override;
+  void SetStatusPanel(int panel, const std::string& text) override;
+  void RepaintStatusBar() override;
+  void PlaySound(const std::string& name) override;
+  void Beep() override;
+  void ShowNumberPopUp(int x, int y) override;
+  void ShowValidMovesHint(int column, int row, const std::vector<int>& digits) override;
+  void SetPauseInputFilter(bool on) override;
+  void ShowPauseScreen() override;
+  void EndPauseScreen() override;
+
+  void ShowHiScoreDialog(THiScoreDialogMode mode, int row, int level, const std::string& caption) override;
+  void ShowBusyCursorFor(int milliseconds) override;
+
+  void RepaintWindow() override;
+  void SetWindowCaption(const std::string& caption) override;
+  void EnableGameCommands(bool enabled) override;
+  void ClearSelectionHalo() override;
+  void ReleaseNumberButtons() override;
+  void PickRandomBackground() override;
+  void CheckLevelMenuItem(int level) override;
+  int CheckedLevelMenuItem() override;
+  void SetLevelButtonCaption(const std::string& caption) override;
+  void BeginWinningAnimation() override;
+  void RunWinningAnimation() override;
+  void ShowGameWonDialog() override;
+  void CloseMainWindow() override;
+  bool ChooseGameFile(TGameFileDialog& dialog) override;
+  THoldAndExitChoice ShowHoldAndExitDialog() override;
+
+private:
+  TfrmKMain& window_;
+  TGameView* previous_;
+};
+
+// Waits so many milliseconds while the window keeps painting; input waits.
+void WaitWithoutInput(int milliseconds);
+
+// "Name (*.ext)|*.ext|..." as the name filters of a file dialog.
+QStringList FileDialogFilters(const std::string& filter);

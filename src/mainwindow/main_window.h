@@ -1,0 +1,227 @@
+#pragma once
+// The main window: the menus, the main toolbar with its level button, the
+// number toolbar with the two mode buttons, the board canvas in the middle
+// and the status bar of eight panels. It owns the one game object, the
+// one-second clock and the long-lived windows (the game won dialog; the
+// number pop-up lives with the canvas), and it implements the core's view
+// seam through TMainView.
+//
+// Start-up runs in the order the program needs (see startup.cpp): the window
+// is created (FormCreate), the game object is set up, the window state
+// restored, and the first game starts when the application first comes to
+// the foreground. Closing asks the confirmations and may hold the game.
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sudoku_class.h"
+#include "mainwindow/toolbar_layout.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TBoardCanvas;
+class TfrmKGameWon;
+class TMainView;
+class TResourceModule;
+class THelpViewer;
+class C_THintBalloonControl;
+
+inline constexpr int kStatusPanelCount = 8;
+
+// "The Statistics are disabled. ..." of the three statistics commands.
+inline constexpr const char* kStatisticsDisabledMessage =
+    "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.";
+inline constexpr const char* kQuitQuestion = "退出 Vornix 2008";
+
+// The widths of the status bar panels 0..6 (panel 7 takes the rest).
+inline constexpr std::array<int, 7> kStatusPanelWidths = {90, 100, 75, 60, 70, 150, 100};
+
+// Large fonts: the factor by which the panels widen for a screen height.
+double PanelWidthFactor(int screenHeight);
+
+class TfrmKMain : public QMainWindow {
+  Q_OBJECT
+
+public:
+  // FormCreate: the menus, bars and status bar, the icons from the module,
+  // the help handler, the balloon control; the canvas with the game object.
+  explicit TfrmKMain(const TResourceModule& module, QWidget* parent = nullptr);
+  ~TfrmKMain() override;
+
+  TSudoku_Interface& Game() { return *game_; }
+  TBoardCanvas& Canvas() { return *canvas_; }
+  const TResourceModule& Module() const { return module_; }
+  THelpViewer& Help() { return *help_; }
+  C_THintBalloonControl& Balloons() { return *balloons_; }
+
+  // --- Start-up ---------------------------------------------------------------
+  // Setting up the game object: the toolbar layout brought up to date and
+  // loaded, the grids, the player, the image set, caption, level menu and
+  // status bar, the board preferences, the game preferences, the background,
+  // the number toolbar and the cursor.
+  void SetupGameObject();
+  // The window's position, size and state from the preferences.
+  void RestoreWindowState();
+  // The game won dialog (the number pop-up comes with the canvas).
+  void CreateLongLivedWindows();
+  // The application came to the foreground: the board shown; the first time
+  // also the large-font panels and the first game (held or new).
+  void m_AppActivate();
+  // The application lost the foreground: every balloon closes.
+  void fnAppDeactivate();
+  // Hide, show again and fit the board afresh.
+  void WindowRefresh();
+
+  // --- The bar manager ---------------------------------------------------------
+  // The layout file of the data folder.
+  std::string LayoutFilePath() const;
+  // Loads "tb_data.dat" (after the version upgrade); writes it back.
+  void LoadToolbarLayout();
+  void SaveToolbarLayout();
+  // The bar reset: the bars and the File menu as the window designs them,
+  // docked at the top.
+  void ResetBars();
+  // The File menu as it now stands.
+  std::vector<TMenuLink> FileMenuLinks() const;
+  // Builds the File menu from links (unknown or repeated names skipped; none
+  // left gives the designed menu).
+  void BuildFileMenu(const std::vector<TMenuLink>& links);
+
+  // --- The view's window side ---------------------------------------------------
+  void SetStatusPanel(int panel, const QString& text);
+  QString StatusPanelText(int panel) const;
+  int StatusPanelWidth(int panel) const;
+  void RepaintStatusBar();
+  void EnableGameCommands(bool enabled);
+  void CheckLevelMenuItem(int level);
+  int CheckedLevelMenuItem() const;
+  void SetLevelButtonCaption(const QString& caption);
+  // A close asked for during the winning animation: no question any more.
+  void CloseAfterAnimation();
+  void ShowGameWonDialog();
+
+  // --- Commands -----------------------------------------------------------------------
+  void mnuNewClick();
+  void mnuRestartGameClick();
+  void mnuSaveGameClick();
+  void mnuLoadGameClick();
+  void mnuHoldAndExitClick();
+  void mnuEsciClick();
+  void mnuUndoClick();
+  void mnuRedoClick();
+  void mnuInsertBookMarkClick();
+  void mnuGotoBookMarkClick();
+  void mnuPauseClick();
+  void mnuQuitGameClick();
+  void mnuLevelsClick(int level);
+  void mnuSolveClick();
+  void mnuTutorSuggestMoveClick();
+  void mnuHiScoresClick();
+  void mnuHelpContentsClick();
+  void mnuAboutClick();
+  void tbNumberClick(int digit);
+  void mnuNumberLargeClick();
+  void mnuNumberSmallClick();
+  // The key handler: every key goes to the game's keyboard entry.
+  void FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers);
+
+  // Closing: the confirmations, the window state, the hold rules. True when
+  // the window may close.
+  bool FormCloseQuery();
+  // What the close writes once it goes ahead.
+  void FormClose();
+
+  // Menu items, toolbar buttons and status panels, named as the game names them.
+  QAction* mnuNew = nullptr;
+  QAction* mnuRestart = nullptr;
+  QAction* mnuSelect = nullptr;
+  QAction* mnuSaveGame = nullptr;
+  QAction* mnuLoadGame = nullptr;
+  QAction* mnuPrint = nullptr;
+  QAction* mnuPlayers = nullptr;
+  QAction* mnuHoldAndExit = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuUndo = nullptr;
+  QAction* mnuRedo = nullptr;
+  QAction* mnuInsertBookmark = nullptr;
+  QAction* mnuGotoBookmark = nullptr;
+  QAction* mnuPause = nullptr;
+  QAction* mnuQuitGame = nullptr;
+  std::array<QAction*, 5> mnuLevels{};  // mnuLevelsVeryEasy .. mnuLevelsVeryDifficult
+  QAction* mnuSolve = nullptr;
+  QAction* mnuTutorSuggestMove = nullptr;
+  QAction* mnuStatistics = nullptr;
+  QAction* mnuHiScores = nullptr;
+  QAction* mnuLogStatistics = nullptr;
+  QAction* mnuCustomize = nullptr;
+  QAction* mnuComments = nullptr;
+  QAction* mnuHelpContents = nullptr;
+  QAction* mnuAbout = nullptr;
+
+  QMenu* mnuFile = nullptr;
+  QMenu* mnuGame = nullptr;
+  QMenu* mnuLevelsMenu = nullptr;
+  QMenu* mnuStatisticsMenu = nullptr;
+  QMenu* mnuTools = nullptr;
+  QMenu* mnuHelp = nullptr;
+
+  QToolBar* ToolbarMain = nullptr;
+  QToolBar* ToolbarNumbers = nullptr;
+  QAction* tbNew_Large = nullptr;
+  QToolButton* tbLevels_Large = nullptr;
+  QAction* tbUndo_Large = nullptr;
+  QAction* tbRedo_Large = nullptr;
+  QAction* tbStats_Large = nullptr;
+  QAction* tbHelp_Large = nullptr;
+  QAction* tbExit_Large = nullptr;
+  std::array<QAction*, 9> tbNumber{};  // tbNumber1 .. tbNumber9
+  QAction* tbNumberClear = nullptr;
+  QAction* mnuNumberLarge = nullptr;
+  QAction* mnuNumberSmall = nullptr;
+
+  QTimer* Timer1 = nullptr;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  QAction* NewAction(const char* name, const QString& caption, QIcon icon = QIcon());
+  void CreateMenus();
+  void CreateToolbars();
+  void CreateStatusBar();
+  void PlaceToolbarsAsDesigned();
+  void WidenStatusPanels();
+  void SetStatusPanelIcon(int panel, int smallImage);
+  QAction* FileMenuItem(const std::string& name) const;
+
+  const TResourceModule& module_;
+  std::unique_ptr<TSudoku_Interface> game_;
+  TBoardCanvas* canvas_ = nullptr;
+  std::unique_ptr<TMainView> view_;
+  THelpViewer* help_ = nullptr;
+  C_THintBalloonControl* balloons_ = nullptr;
+  QPointer<TfrmKGameWon> gameWon_;
+  QActionGroup* levelGroup_ = nullptr;
+  QActionGroup* modeGroup_ = nullptr;
+  std::array<QLabel*, kStatusPanelCount> panelText_{};
+  std::array<QLabel*, kStatusPanelCount> panelIcon_{};
+  std::array<QWidget*, kStatusPanelCount> panels_{};
+  QByteArray designedBarState_;
+  int randomGameType_ = 2;
+  bool panelsWidened_ = false;
+  bool closeWithoutQuestion_ = false;
+  bool closing_ = false;
+  bool firstShow_ = true;
+};

@@ -1,0 +1,86 @@
+#include "mainwindow/startup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QSplashScreen>
+#include <QTranslator>
+#include <memory>
+
+#include "board/board_canvas.h"
+#include "engine/sudoku_errors.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/message_box.h"
+#include "platform/resource_module.h"
+#include "session/game_session.h"
+#include "storage/app_config.h"
+
+namespace {
+
+constexpr int kSplashWidth = 479;
+constexpr int kSplashHeight = 311;
+
+// The hourglass of the start-up, given back on every way out.
+class TStartUpCursor {
+public:
+  TStartUpCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TStartUpCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+void InstallChineseTranslation(QApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(translator);
+  else
+    delete translator;
+}
+
+int RunVornix(QApplication& app) {
+  std::unique_ptr<TStartUpCursor> hourglass = std::make_unique<TStartUpCursor>();
+  InstallChineseTranslation(app);
+
+  try {
+    StartApplicationConfig();
+  } catch (const EVornixError& error) {
+    hourglass.reset();
+    ShowMessageBox(nullptr, error.what(), TMsgIcon::Warning, TMsgButtons::OK);
+    return 1;
+  }
+  QApplication::setApplicationName(QString::fromUtf8(kProgramTitle));
+
+  TResourceModule module;
+  const std::string modulePath = ApplicationConfig().ResourceModulePath();
+  if (!module.Open(QString::fromStdString(modulePath))) {
+    hourglass.reset();
+    ShowMessageBox(nullptr, ResourceModuleMissingMessage(modulePath), TMsgIcon::Warning, TMsgButtons::OK);
+    ShutdownApplicationConfig();
+    return 1;
+  }
+  QApplication::setWindowIcon(module.Icon(QStringLiteral("MAINICON")));
+
+  QPixmap picture = QPixmap::fromImage(module.Image(QStringLiteral("SPLASH"), TResourceKind::Bitmap));
+  if (picture.isNull()) {
+    picture = QPixmap(kSplashWidth, kSplashHeight);
+    picture.fill(Qt::darkGreen);
+  }
+  auto splash = std::make_unique<QSplashScreen>(picture, Qt::WindowStaysOnTopHint);
+  splash->show();
+  QApplication::processEvents();
+
+  int result = 0;
+  {
+    TfrmKMain window(module);
+    window.SetupGameObject();
+    window.RestoreWindowState();
+    window.Canvas().ShowBoard();
+    window.CreateLongLivedWindows();
+    window.show();
+    splash->finish(&window);
+    splash.reset();
+    hourglass.reset();
+    result = app.exec();
+  }
+  ShutdownApplicationConfig();
+  return result;
+}

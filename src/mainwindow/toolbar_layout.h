@@ -1,0 +1,57 @@
+#pragma once
+// The stored layout of the menus and toolbars, "tb_data.dat" in the data
+// folder: a profile file that keeps the File menu as a list of item links
+// (the item names in order, a group line before some) and the toolbars'
+// places and visibility as the window toolkit saves them. It is read once
+// when the main window is set up and written once when it closes.
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+#include "storage/ini_file.h"
+#include "storage/preferences.h"
+
+inline constexpr const char* kToolbarLayoutFileName = "tb_data.dat";
+// The layout version kept in "TB_Vers"; an older (or no) version gets the
+// File menu below written into its layout file once.
+inline constexpr const char* kToolbarLayoutVersion = "01";
+inline constexpr const char* kFileMenuSection = "frmKMain.dxBarManager1.SubItem_mnuFile";
+// Where the toolbars' own state is kept (base64 of the toolkit's state).
+inline constexpr const char* kBarStateSection = "frmKMain.dxBarManager1.Bars";
+inline constexpr const char* kBarStateKey = "State";
+
+// One entry of the File menu: an item by name, with or without a group line
+// before it.
+struct TMenuLink {
+  std::string ItemName;
+  bool BeginGroup = false;
+  bool operator==(const TMenuLink& other) const {
+    return ItemName == other.ItemName && BeginGroup == other.BeginGroup;
+  }
+};
+
+// The File menu as the window designs it: mnuNew, mnuRestart, mnuSelect,
+// mnuSaveGame, mnuLoadGame, mnuPrint, mnuPlayers, mnuHoldAndExit, mnuExit.
+const std::vector<TMenuLink>& DefaultFileMenuLinks();
+
+// The section of link n ("...SubItem_mnuFile.ItemLink" + n).
+std::string FileMenuLinkSection(int n);
+
+// The File menu links of the file in order; empty when the file has none.
+// Links without a name are skipped.
+std::vector<TMenuLink> ReadFileMenuLinks(const TIniFile& layout);
+
+// Writes the File menu section ("ItemLinkCount" and one section per link
+// with "ItemName", "BeginGroup", "UserDefine" 0, "UseCount" 20 and
+// "RecentIndex" n) and removes the sections of links beyond the list.
+void WriteFileMenuLinks(TIniFile& layout, const std::vector<TMenuLink>& links);
+
+// The upgrade of the stored layout: when "TB_Vers" compares below "01" as
+// text (a missing key reads as ""), "01" is written to it and, when the
+// layout file exists, the default File menu is written into it. Returns
+// whether it ran.
+bool UpgradeToolbarLayout(TPreferences& prefs, const std::string& layoutPath);
+
+// The toolbars' saved state; empty when the file holds none or it is damaged.
+QByteArray ReadBarState(const TIniFile& layout);
+void WriteBarState(TIniFile& layout, const QByteArray& state);

@@ -29,7 +29,8 @@ class TResourceModule;
 class TfrmKNumPopUp;
 class TEventSoundPlayer;
 class TBoardInputFilter;
-class QTimer;
+class QEventLoop;
+class C_THintBalloonControl;
 
 // Cell size codes and their size texts: "N" 030x030, "M" 040x040,
 // "B" 050x050, "S" 060x060.
@@ -157,8 +158,11 @@ public:
   void EndPauseScreen();
   bool PauseScreenShown() const { return pauseShown_; }
 
-  // The balloon of acceptable numbers (0..8, ascending) beside a cell.
+  // The balloon of acceptable numbers (0..8, ascending) beside a cell; it
+  // stays until it is clicked, typed in or loses the focus.
   void ShowValidMovesHint(int column, int row, const std::vector<int>& digits);
+  // The main window's balloon control; without one the canvas uses its own.
+  void SetHintBalloonControl(C_THintBalloonControl* control) { balloons_ = control; }
 
   // --- Backgrounds ----------------------------------------------------------------
   TBackgroundSettings Background;
@@ -236,17 +240,28 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-  friend class TBoardInputFilter;
+  // One image set cut into pictures, kept so that a size met again is not
+  // loaded and cut anew.
+  struct TImageSet {
+    QImage Table;
+    QImage Digits[3][9];
+    QImage Marks[9];
+  };
+  const TImageSet& CutImageSet(const QString& sizeText, const std::string& tableSet, int imageSet);
   void MarkDirty(const QRect& rect);
   void EnsureComposedSize();
   void PauseStep();
   void LoadCursors();
   void EndPauseFromFilter();
-  void EndAnimationFromFilter();
   void FallBackToDefaultGreen();
+  QSize BackgroundArea() const;
+  void ShowHintBalloon(const QString& title, const QString& text, QPoint screenPoint);
 
   TSudoku_Interface& game_;
   const TResourceModule& module_;
+
+  std::vector<std::pair<QString, std::unique_ptr<TImageSet>>> imageSets_;
+  QString loadedSizeText_;  // the size text of the pictures in use
 
   QImage tableImage_;
   QImage digitImages_[3][9];
@@ -267,8 +282,11 @@ private:
   QPoint pause1Pos_, pause2Pos_;
   int pauseX1_ = 0, pauseX2_ = 0;
   bool pauseRight_ = true;
+  QEventLoop* pauseLoop_ = nullptr;
 
   std::unique_ptr<TfrmKNumPopUp> popUp_;
+  C_THintBalloonControl* balloons_ = nullptr;
+  std::unique_ptr<C_THintBalloonControl> ownBalloons_;
   std::unique_ptr<TEventSoundPlayer> sounds_;
   std::unique_ptr<TBoardInputFilter> pauseFilter_, animationFilter_;
   std::vector<std::pair<int, QCursor>> cursors_;

@@ -1,0 +1,232 @@
+// The board canvas's backgrounds: building BackgroundImage for the window,
+// painting each kind with its fall-backs, and the random choice of a new game.
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <cstdio>
+
+#include "board/background_paint.h"
+#include "board/board_canvas.h"
+#include "board/pack_lists.h"
+#include "board/random_choice_lists.h"
+#include "engine/game_view.h"
+#include "engine/number_format.h"
+#include "engine/random_source.h"
+#include "platform/resource_module.h"
+#include "storage/app_config.h"
+#include "storage/preferences.h"
+
+namespace {
+
+const char* const kMsgImageNotValid = "Image is not valid: ";
+const char* const kMsgCustomizedNotFound = "Customized background image not found: ";
+const char* const kMsgErrorLoadingBackground = "Error loading the Background: ";
+const char* const kMsgInstallGraphicsPack = "Please install again Vornix Graphics Pack";
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// JPEG by the name's ending ("jpg", "jpe", "jpeg"), otherwise a Windows bitmap.
+QImage ReadPictureFile(const std::string& path) {
+  const std::string lower = Lower(path);
+  const auto endsWith = [&lower](const std::string& tail) {
+    return lower.size() >= tail.size() && lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  const bool jpeg = endsWith("jpg") || endsWith("jpe") || endsWith("jpeg");
+  QImage picture;
+  picture.load(QString::fromStdString(path), jpeg ? "JPG" : "BMP");
+  return picture;
+}
+
+// Writes preferences, showing the error of a profile that cannot be written.
+template <typename TWrite>
+void WritePreferences(TWrite write) {
+  try {
+    TPreferences prefs = Preferences();
+    write(prefs);
+  } catch (const EVornixError& error) {
+    CurrentView().ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
+  }
+}
+
+}  // namespace
+
+QSize TBoardCanvas::BackgroundArea() const {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
+  if (!HasApplicationConfig() || !ApplicationConfig().StartingUp) return size();
+  // Before the window is laid out: the client size it had when it closed,
+  // unless the screen has changed since.
+  const TPreferences prefs = Preferences();
+  int w = prefs.Read(Pref::MainClientWidth), h = prefs.Read(Pref::MainClientHeight);
+  if (screenSize.width() != prefs.Read(Pref::ScreenWidth, screenSize.width()) ||
+      screenSize.height() != prefs.Read(Pref::ScreenHeight, screenSize.height()))
+    w = h = -1;
+  if (w == -1) w = screenSize.width();
+  if (h == -1) h = screen ? screen->availableGeometry().height() : screenSize.height();
+  return QSize(w, h);
+}
+
+void TBoardCanvas::BuildBackground(bool force) {
+  if (Background.BackgroundColour < 0) Background.BackgroundColour = kDefaultGreenColour;
+  if (Background.FixedColour < 0) Background.FixedColour = kDefaultGreenColour;
+  if (force || backgroundImage_.width() == 0) {
+    ++counters_.BackgroundBuilds;
+    const QSize area = BackgroundArea();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
+    backgroundImage_ = QImage(screenSize.expandedTo(area), QImage::Format_RGB32);
+    backgroundImage_.fill(Qt::black);
+    const int w = area.width(), h = area.height();
+    if (Background.DefaultBackground)
+      PaintBackground(backgroundImage_, w, h, kBackgroundDefaultGreen, 0, 0, std::string());
+    else if (Background.CustomizedBackground)
+      PaintBackground(backgroundImage_, w, h, kBackgroundCustomized, 0, 0, std::string());
+    else if (Background.AdditionalBackground)
+      PaintBackground(backgroundImage_, w, h, kBackgroundAdditional, 0, 0, std::string());
+    else if (Background.BackgroundNumber != 0)
+      PaintBackground(backgroundImage_, w, h, Background.BackgroundNumber, 0, 0, std::string());
+    else
+      PaintBackground(backgroundImage_, w, h, kBackgroundColour, Background.BackgroundColour,
+                      Background.FixedColour, std::string());
+  }
+  EnsureComposedSize();
+  QPainter painter(&composedImage_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, backgroundImage_);
+  MarkDirty(rect());
+}
+
+void TBoardCanvas::FallBackToDefaultGreen() {
+  Background.CustomizedBackground = false;
+  Background.AdditionalBackground = false;
+  Background.DefaultBackground = true;
+  Background.FadeBackground = true;
+  WritePreferences([](TPreferences& prefs) {
+    prefs.Write(Pref::Customized_Background, std::string());
+    prefs.Write(Pref::Additional_Background, std::string());
+    prefs.Write(Pref::Background_Def, true);
+    prefs.Write(Pref::Fade_Background, true);
+  });
+}
+
+void TBoardCanvas::PaintBackground(QImage& picture, int width, int height, int kind, int colour, int fixedColour,
+                                   const std::string& name) {
+  if (picture.isNull()) return;
+  const QRect area(0, 0, width + 1, height + 1);
+  const auto paintPlain = [&](const QColor& plain) {
+    QPainter painter(&picture);
+    painter.fillRect(area, plain);
+    if (Background.FadeBackground && DisplayHasManyColours()) PaintVerticalGradient(painter, area, plain, Qt::black);
+  };
+
+  if (kind == kBackgroundColour || fixedColour > 0) {
+    paintPlain(WindowsColour(fixedColour > 0 ? fixedColour : colour));
+    return;
+  }
+  if (kind <= kBackgroundDefaultGreen) {
+    paintPlain(WindowsColour(kDefaultGreenColour));
+    return;
+  }
+  if (kind == kBackgroundCustomized) {
+    std::string path = name.empty() ? Preferences().Read(Pref::Customized_Background) : name;
+    // A bare name is a bitmap of the data folder.
+    if (path.find('/') == std::string::npos) path = ApplicationConfig().DataFolderPath + path + ".bmp";
+    const bool exists = QFileInfo::exists(QString::fromStdString(path));
+    const QImage loaded = exists ? ReadPictureFile(path) : QImage();
+    if (!loaded.isNull()) {
+      FitPicture(picture, loaded.convertToFormat(QImage::Format_RGB32), width, height);
+      return;
+    }
+    CurrentView().ShowMessage((exists ? kMsgImageNotValid : kMsgCustomizedNotFound) + path, TMsgIcon::Warning,
+                              TMsgButtons::OK);
+    FallBackToDefaultGreen();
+    paintPlain(WindowsColour(kDefaultGreenColour));
+    return;
+  }
+  if (kind == kBackgroundAdditional) {
+    const std::string resource = name.empty() ? Preferences().Read(Pref::Additional_Background) : name;
+    QImage loaded;
+    for (const std::string& file : BackgroundPackFiles(GpFolder())) {
+      TResourceModule pack;
+      if (!pack.Open(QString::fromStdString(file))) continue;
+      loaded = pack.Image(QString::fromStdString(resource), TResourceKind::JpegData);
+      if (!loaded.isNull()) break;
+    }
+    if (!loaded.isNull()) {
+      FitPicture(picture, loaded.convertToFormat(QImage::Format_RGB32), width, height);
+      return;
+    }
+    CurrentView().ShowMessage(kMsgErrorLoadingBackground + resource + "\r" + kMsgInstallGraphicsPack,
+                              TMsgIcon::Warning, TMsgButtons::OK);
+    // The random lists named a picture that is gone: they are written anew.
+    std::remove((ApplicationConfig().DataFolderPath + kRandomListsMarkerName).c_str());
+    FallBackToDefaultGreen();
+    paintPlain(WindowsColour(kDefaultGreenColour));
+    return;
+  }
+  // A built-in picture "B" + three digits (B*** for a number that does not fit).
+  const QString resource = QString::fromStdString("B" + FormatNumber(kind, 3));
+  if (kind < 500) {
+    FitPicture(picture, module_.Image(resource, TResourceKind::JpegData).convertToFormat(QImage::Format_RGB32),
+               width, height);
+    return;
+  }
+  const QImage bitmap = module_.Image(resource, TResourceKind::Bitmap);
+  if (bitmap.isNull()) return;
+  QPainter painter(&picture);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, bitmap);
+}
+
+void TBoardCanvas::PickRandomBackground() {
+  const std::string dataFolder = ApplicationConfig().DataFolderPath;
+  if (!QFileInfo::exists(QString::fromStdString(dataFolder + kRandomListsMarkerName))) {
+    try {
+      RefreshRandomChoiceLists(dataFolder, ApplicationConfig().PreferencesPath(), GpFolder());
+    } catch (const EVornixError& error) {
+      CurrentView().ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
+    }
+  }
+  if (game_.RandomBackground) {
+    const auto candidates = RandomCandidates(dataFolder);
+    int code = 0;
+    std::string key;
+    if (!candidates.empty()) {
+      const auto& chosen = candidates[NextRandom(static_cast<uint32_t>(candidates.size()))];
+      key = chosen.first;
+      code = RandomChoiceCode(chosen.second);
+    }
+    Background.DefaultBackground = Background.CustomizedBackground = Background.AdditionalBackground = false;
+    Background.BackgroundNumber = Background.FixedColour = Background.BackgroundColour = 0;
+    WritePreferences([](TPreferences& prefs) {
+      prefs.Write(Pref::Customized_Background, std::string());
+      prefs.Write(Pref::Additional_Background, std::string());
+    });
+    if (code == kKindCustomizedPicture) {
+      Background.CustomizedBackground = true;
+      const std::string path = CustomizedKeyToPath(key);
+      WritePreferences([&path](TPreferences& prefs) { prefs.Write(Pref::Customized_Background, path); });
+    } else if (code == kKindPackPicture) {
+      const std::string resource = PackResourceName(ReadPackList(kPackKindBackgrounds), key);
+      Background.AdditionalBackground = true;
+      WritePreferences([&resource](TPreferences& prefs) { prefs.Write(Pref::Additional_Background, resource); });
+    } else if (code < 1) {
+      Background.DefaultBackground = true;
+    } else if (code == 1) {
+      const int stored = Preferences().File().ReadInteger(kSectionPreference, Pref::Background_Col.Key, 0);
+      if (stored == 0) Background.DefaultBackground = true;
+      else Background.BackgroundColour = stored;
+    } else if (code <= 1000) {
+      Background.BackgroundNumber = code;
+      WritePreferences([code](TPreferences& prefs) { prefs.Write(Pref::Background_bmp, code); });
+    } else {
+      Background.FixedColour = code;
+    }
+  }
+  BuildBackground(true);
+}

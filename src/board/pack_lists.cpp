@@ -1,0 +1,67 @@
+#include "board/pack_lists.h"
+
+#include <fstream>
+
+#include "engine/game_view.h"
+#include "storage/app_config.h"
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void AppendEntries(const std::string& path, std::vector<std::string>& list) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Section lines and blank lines carry no entry.
+    if (line.find('=') == std::string::npos) continue;
+    list.push_back(line);
+  }
+}
+
+}  // namespace
+
+std::string GpFolder() { return ApplicationConfig().ProgramFolder() + "gp/"; }
+
+std::vector<std::string> ReadPackList(const std::string& gpFolder, const std::string& kind) {
+  std::vector<std::string> list;
+  const std::string k = Lower(kind);
+  std::string prefix;
+  if (k == kPackKindTables) prefix = "t";
+  else if (k == kPackKindBackgrounds) prefix = "b";
+  else {
+    CurrentView().ShowMessage("File not found:", TMsgIcon::Warning, TMsgButtons::OK);
+    return list;
+  }
+  AppendEntries(gpFolder + prefix + "01.dat", list);
+  AppendEntries(gpFolder + prefix + "02.dat", list);
+  return list;
+}
+
+std::vector<std::string> ReadPackList(const std::string& kind) { return ReadPackList(GpFolder(), kind); }
+
+std::string PackResourceName(const std::vector<std::string>& list, const std::string& displayName) {
+  for (const std::string& line : list)
+    if (EndsWith(line, "=" + displayName)) return line.substr(0, line.find('='));
+  return std::string();
+}
+
+std::string PackDisplayName(const std::vector<std::string>& list, const std::string& resourceName) {
+  for (const std::string& line : list)
+    if (line.compare(0, resourceName.size(), resourceName) == 0) return line.substr(line.find('=') + 1);
+  return std::string();
+}
+
+std::vector<std::string> BackgroundPackFiles(const std::string& gpFolder) {
+  return {gpFolder + "b01.rgf", gpFolder + "b02.rgf"};
+}

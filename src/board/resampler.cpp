@@ -1,0 +1,121 @@
+#include "board/resampler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double Sinc(double x) {
+  if (x == 0.0) return 1.0;
+  const double px = kPi * x;
+  return std::sin(px) / px;
+}
+
+// The taps of one output coordinate: the first source index and the
+// normalised weights that follow it.
+struct TTaps {
+  int First = 0;
+  std::vector<float> Weights;
+};
+
+std::vector<TTaps> MakeTaps(int sourceSize, int targetSize, TResampleFilter filter) {
+  const double scale = static_cast<double>(sourceSize) / targetSize;
+  const double stretch = std::max(1.0, scale);  // shrinking widens the kernel
+  const double radius = ResampleRadius(filter) * stretch;
+  std::vector<TTaps> taps(static_cast<size_t>(targetSize));
+  for (int i = 0; i < targetSize; ++i) {
+    const double centre = (i + 0.5) * scale - 0.5;
+    const int first = static_cast<int>(std::floor(centre - radius)) + 1;
+    const int last = static_cast<int>(std::ceil(centre + radius)) - 1;
+    TTaps& t = taps[static_cast<size_t>(i)];
+    // Taps beyond the edge repeat the edge pixel: fold them onto it.
+    const int lo = std::clamp(first, 0, sourceSize - 1);
+    const int hi = std::clamp(last, 0, sourceSize - 1);
+    t.First = lo;
+    t.Weights.assign(static_cast<size_t>(hi - lo + 1), 0.0f);
+    double sum = 0.0;
+    for (int s = first; s <= last; ++s) {
+      const double w = ResampleKernel(filter, (s - centre) / stretch);
+      const int at = std::clamp(s, 0, sourceSize - 1);
+      t.Weights[static_cast<size_t>(at - lo)] += static_cast<float>(w);
+      sum += w;
+    }
+    if (sum != 0.0)
+      for (float& w : t.Weights) w = static_cast<float>(w / sum);
+  }
+  return taps;
+}
+
+inline uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+
+}  // namespace
+
+double ResampleRadius(TResampleFilter filter) { return filter == TResampleFilter::Lanczos3 ? 3.0 : 2.0; }
+
+double ResampleKernel(TResampleFilter filter, double x) {
+  x = std::fabs(x);
+  if (filter == TResampleFilter::Lanczos3) return x < 3.0 ? Sinc(x) * Sinc(x / 3.0) : 0.0;
+  // Cubic B-spline: smooth, never negative, so no ringing on photographs.
+  if (x < 1.0) return (4.0 - 6.0 * x * x + 3.0 * x * x * x) / 6.0;
+  if (x < 2.0) {
+    const double t = 2.0 - x;
+    return t * t * t / 6.0;
+  }
+  return 0.0;
+}
+
+QImage Resample(const QImage& source, int width, int height, TResampleFilter filter) {
+  if (source.isNull() || width < 1 || height < 1) return QImage();
+  const bool alpha = source.hasAlphaChannel();
+  // Premultiplied so colours of transparent pixels do not bleed.
+  const QImage src = source.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  const int sw = src.width(), sh = src.height();
+  const std::vector<TTaps> across = MakeTaps(sw, width, filter);
+  const std::vector<TTaps> down = MakeTaps(sh, height, filter);
+
+  // Horizontal pass into a float buffer of width x source height, 4 channels.
+  std::vector<float> middle(static_cast<size_t>(width) * sh * 4);
+  for (int y = 0; y < sh; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    float* out = &middle[static_cast<size_t>(y) * width * 4];
+    for (int x = 0; x < width; ++x) {
+      const TTaps& t = across[static_cast<size_t>(x)];
+      float a = 0, r = 0, g = 0, b = 0;
+      for (size_t k = 0; k < t.Weights.size(); ++k) {
+        const QRgb p = line[t.First + static_cast<int>(k)];
+        const float w = t.Weights[k];
+        a += w * qAlpha(p);
+        r += w * qRed(p);
+        g += w * qGreen(p);
+        b += w * qBlue(p);
+      }
+      out[x * 4 + 0] = a;
+      out[x * 4 + 1] = r;
+      out[x * 4 + 2] = g;
+      out[x * 4 + 3] = b;
+    }
+  }
+
+  QImage target(width, height, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  std::vector<float> row(static_cast<size_t>(width) * 4);
+  for (int y = 0; y < height; ++y) {
+    const TTaps& t = down[static_cast<size_t>(y)];
+    std::fill(row.begin(), row.end(), 0.0f);
+    for (size_t k = 0; k < t.Weights.size(); ++k) {
+      const float w = t.Weights[k];
+      const float* in = &middle[static_cast<size_t>(t.First + static_cast<int>(k)) * width * 4];
+      for (int i = 0; i < width * 4; ++i) row[static_cast<size_t>(i)] += w * in[i];
+    }
+    QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const uint8_t a = alpha ? ToByte(row[x * 4 + 0]) : 255;
+      // Premultiplied colours never exceed their alpha.
+      const auto cap = [a](uint8_t c) { return std::min(c, a); };
+      out[x] = qRgba(cap(ToByte(row[x * 4 + 1])), cap(ToByte(row[x * 4 + 2])), cap(ToByte(row[x * 4 + 3])), a);
+    }
+  }
+  return alpha ? target.convertToFormat(QImage::Format_ARGB32) : target;
+}

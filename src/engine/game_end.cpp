@@ -1,8 +1,6 @@
 #include "engine/game_end.h"
 
-#include "engine/game_time.h"
-#include "engine/moves.h"
-#include "engine/score.h"
+#include "session/game_session.h"
 
 namespace {
 TEndGameHandler& InstalledHandler() {
@@ -19,15 +17,5 @@ TEndGameHandler SetEndGameHandler(TEndGameHandler handler) {
 
 bool EndGameInProgress(TSudoku_Interface& game) {
   const TEndGameHandler& handler = InstalledHandler();
-  return handler ? handler(game) : FinishPlay(game);
-}
-
-bool FinishPlay(TSudoku_Interface& game) {
-  if (!game.Playing) return true;
-  game.Won = IsBoardComplete(game) && !game.SolutionShown;
-  game.EndTime = Now();
-  game.ClockRunning = false;
-  if (game.Won) AddWinningBonuses(game, ElapsedSeconds(game));
-  game.Playing = false;
-  return true;
+  return handler ? handler(game) : EndGame(game);
 }

@@ -12,7 +12,9 @@
 #include "engine/cell_geometry.h"
 #include "engine/game_clock.h"
 #include "engine/game_end.h"
+#include "engine/game_time.h"
 #include "engine/moves.h"
+#include "engine/score.h"
 #include "engine/sudoku_class.h"
 #include "support/fake_view.h"
 
@@ -29,7 +31,7 @@ protected:
     clock.Set(EncodeDateTime({2008, 5, 17, 10, 0, 0, 0}));
     previousEnd_ = SetEndGameHandler([this](TSudoku_Interface& g) {
       ++endCalls;
-      return FinishPlay(g);
+      return EndPlay(g);
     });
     // The 60-pixel set with the table image's corner at (100, 50).
     game.CellWidth = game.CellHeight = 62;
@@ -111,4 +113,17 @@ protected:
 private:
   const TGameClock* previousClock_ = nullptr;
   TEndGameHandler previousEnd_;
+
+  // The stand-in for the session's EndGame: the engine's share of a game end
+  // (won is a complete board without a shown solution; the clock stops; a
+  // won game adds its bonuses; play ends) without recording or dialogs.
+  static bool EndPlay(TSudoku_Interface& g) {
+    if (!g.Playing) return true;
+    g.Won = IsBoardComplete(g) && !g.SolutionShown;
+    g.EndTime = Now();
+    g.ClockRunning = false;
+    if (g.Won) AddWinningBonuses(g, ElapsedSeconds(g));
+    g.Playing = false;
+    return true;
+  }
 };

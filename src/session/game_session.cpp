@@ -1,0 +1,245 @@
+#include "session/game_session.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/event_sounds.h"
+#include "engine/game_time.h"
+#include "engine/game_view.h"
+#include "engine/generator.h"
+#include "engine/moves.h"
+#include "engine/number_format.h"
+#include "engine/random_source.h"
+#include "engine/score.h"
+#include "engine/status_bar.h"
+#include "session/game_state_file.h"
+#include "session/level_menu.h"
+#include "statistics/game_recording.h"
+#include "storage/ini_file.h"
+#include "storage/preferences.h"
+
+namespace {
+
+constexpr int kGameIndexWidth = 5;  // "Last Played Games" holds five-digit indexes
+
+// Puts the game number first in "Game_Numbers": every equal entry goes (an
+// empty one takes its place at the end, so the list stays full), the number
+// goes in front, and the first slots are written back.
+void RememberGameNumber(TPreferences& prefs, const std::string& gameNumber) {
+  const TSlotPref& slots = Pref::Game_Numbers;
+  std::vector<std::string> numbers;
+  for (int i = 0; i < slots.Count; ++i) {
+    const std::string value = prefs.ReadSlot(slots, slots.First + i);
+    if (value != gameNumber) numbers.push_back(value);
+  }
+  numbers.insert(numbers.begin(), gameNumber);
+  numbers.resize(static_cast<size_t>(slots.Count));
+  prefs.WriteSlotList(slots, numbers);
+}
+
+// Puts the game index in front of "Last Played Games" unless it is there
+// already, where it keeps its place.
+void RememberGameIndex(TPreferences& prefs, int gameIndex) {
+  const TSlotPref& slots = Pref::Last_Played_Games;
+  const std::string entry = FormatNumber(gameIndex, kGameIndexWidth);
+  std::vector<std::string> indexes;
+  for (int i = 0; i < slots.Count; ++i) indexes.push_back(prefs.ReadSlot(slots, slots.First + i));
+  if (std::find(indexes.begin(), indexes.end(), entry) != indexes.end()) return;
+  indexes.insert(indexes.begin(), entry);
+  indexes.resize(static_cast<size_t>(slots.Count));
+  prefs.WriteSlotList(slots, indexes);
+}
+
+void ResetForNewGame(TSudoku_Interface& game) {
+  game.HintColumn = game.HintRow = -1;
+  game.FileNote.clear();
+  game.BookmarkFile.clear();
+  game.Points = 0;
+  game.Moves = 0;
+  game.UndoCount = game.UndoPenalty = 0;
+  game.RedoCount = game.RedoPenalty = 0;
+  game.ErrorCount = game.ErrorPenalty = 0;
+  game.SuggestCount = game.SuggestPenalty = 0;
+  game.BookmarkCount = game.BookmarkPenalty = 0;
+  game.PlacedCount = 0;
+  CurrentView().ClearSelectionHalo();
+  game.SelectedColumn = game.LastColumn / 2;
+  game.SelectedRow = game.LastRow / 2;
+  game.AnimationRunning = false;
+  game.Won = false;
+  game.UndoList.clear();
+  game.RedoList.clear();
+  game.UndoUsed = game.RedoUsed = 0;
+}
+
+}  // namespace
+
+std::string& SaveDialogFileName() {
+  static std::string fileName;
+  return fileName;
+}
+
+std::string WindowCaption(const TSudoku_Base& game) {
+  return game.Playing ? std::string(kProgramTitle) + " - " + game.GameName : std::string(kProgramTitle);
+}
+
+void RefreshCaption(const TSudoku_Base& game) { CurrentView().SetWindowCaption(WindowCaption(game)); }
+
+int CountGivens(const TSudoku_Base& game) {
+  int count = 0;
+  for (int column = 0; column <= game.LastColumn; ++column)
+    for (int row = 0; row <= game.LastRow; ++row) {
+      if (game.Board[column][row] == kEmptyCell) continue;
+      if (game.NumberStyle < 2 || game.Givens[column][row] != kEmptyCell) ++count;
+    }
+  return count;
+}
+
+bool ConfirmAbandon(TSudoku_Interface& game, const std::string& question) {
+  if (game.AnimationRunning) return false;
+  if (!game.ConfirmQuitGame) return true;
+  if (!game.Playing || game.Won) return true;
+  TGameView& view = CurrentView();
+  const TMsgAnswer answer = view.ShowMessage(question, TMsgIcon::Confirmation, TMsgButtons::OKCancel);
+  view.RepaintWindow();
+  return answer != TMsgAnswer::Cancel;
+}
+
+bool StartGame(TSudoku_Interface& game, int kind, int index, std::string file, bool keepBackground,
+               std::string player) {
+  if (!ConfirmAbandon(game)) return false;
+  if (!EndGame(game)) return false;
+
+  TGameView& view = CurrentView();
+  TBusyCursor busy;
+  const int32_t oldIndex = game.GameIndex;
+
+  game.Playing = true;
+  game.ClockRunning = true;
+  game.SolutionShown = false;
+  RefreshCaption(game);
+  ResetForNewGame(game);
+  view.EnableGameCommands(true);
+  game.StartTime = Now();
+  game.CellCount = (game.LastColumn + 1) * (game.LastRow + 1);
+
+  LoadGameState(game, kind, file, index);
+
+  if (kind == kStartNewGame) PlayEventSound(game, kSoundNew, game.SoundsNewGame);
+  if (kind == kStartRestart) PlayEventSound(game, kSoundRestart, game.SoundsRestart);
+  if (kind == kStartNewGame) DrawGameNumber(game);
+
+  if (game.GameIndex != oldIndex) {
+    game.SessionWon = game.SessionLost = 0;
+    SaveDialogFileName().clear();
+  }
+  if (game.PlayerName != player) {
+    game.PlayerName = player;
+    game.SessionWon = game.SessionLost = 0;
+  }
+
+  // The lists of numbers and levels played last. A preferences file that
+  // cannot be written must not keep the game from starting: its message is
+  // shown and the game goes on.
+  try {
+    TPreferences prefs = Preferences();
+    RememberGameNumber(prefs, game.GameNumber);
+    RememberGameIndex(prefs, game.GameIndex);
+  } catch (const EIniFileError& error) {
+    view.ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
+  }
+
+  view.ReleaseNumberButtons();
+  game.SelectedNumber = kDigitSelect;
+  game.NumberStyle = 2;
+
+  // Drawn after the game number and before the generator reseeds, so the
+  // background never changes the puzzle.
+  if (kind == kStartNewGame && !keepBackground && game.RandomBackground) view.PickRandomBackground();
+
+  if (kind == kStartNewGame || kind == kStartRestart || kind == kStartChosenNumber) GeneratePuzzle(game);
+
+  AfterLoad(game);
+  return true;
+}
+
+bool EndGame(TSudoku_Interface& game) {
+  if (!game.Playing) return true;
+  TGameView& view = CurrentView();
+
+  view.RepaintWindow();
+  game.Won = IsBoardComplete(game) && !game.SolutionShown;
+  const bool won = game.Won;
+
+  std::optional<TBusyCursor> busy;
+  busy.emplace();
+  game.EndTime = Now();
+  game.ClockRunning = false;
+  const int32_t elapsed = ElapsedSeconds(game);
+
+  if (won) {
+    AddWinningBonuses(game, elapsed);
+    RefreshStatusBar(game);
+  }
+
+  game.Playing = false;
+  view.EnableGameCommands(false);
+
+  RecordFinishedGame(game, won, elapsed, game.EndTime, game.EndTime);
+
+  Timer1Timer(game);
+  view.RepaintStatusBar();
+
+  game.Won = false;
+  game.CloseAfterGame = 0;
+
+  if (won) {
+    busy.reset();
+    game.AnimationRunning = true;  // the animation's input filter clears it
+    view.BeginWinningAnimation();
+    PlayEventSound(game, kSoundWon, game.SoundsGameWon);
+    view.RunWinningAnimation();
+    game.AnimationRunning = false;
+  }
+  busy.reset();
+
+  // The player closed the window during the animation: it closes now.
+  if (game.CloseAfterGame == 1) {
+    view.CloseMainWindow();
+    return false;
+  }
+
+  if (won && !game.Playing) {
+    view.RepaintWindow();
+    const bool showDialog = Preferences().Read(Pref::Show_Game_Won_Dialog_Box);
+    if (game.StatisticsDisabled == 0 && showDialog) view.ShowGameWonDialog();
+  }
+  view.RepaintWindow();
+  return true;
+}
+
+bool RestartGame(TSudoku_Interface& game, bool silent) {
+  if (!silent) {
+    if (!game.Playing) return false;
+    TGameView& view = CurrentView();
+    if (view.ShowMessage(std::string("Restart this game?") + "\r" + "Game number: " + game.GameNumber,
+                         TMsgIcon::Confirmation, TMsgButtons::OKCancel) == TMsgAnswer::Cancel) {
+      view.RepaintWindow();
+      return false;
+    }
+  }
+  EndGame(game);
+  StartGame(game, kStartRestart, game.GameIndex, std::string(), false, game.PlayerName);
+  return true;
+}
+
+void AfterLoad(TSudoku_Interface& game) {
+  game.HintColumn = game.HintRow = -1;
+  RefreshCaption(game);
+  // The full redraw counts the givens; counted here so the status bar is
+  // right whatever the view draws.
+  game.GivenCount = CountGivens(game);
+  CurrentView().RedrawBoard(false);
+  RefreshStatusBar(game);
+}

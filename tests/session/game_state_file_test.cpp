@@ -571,3 +571,28 @@ TEST_F(GameStateFileTest, FilesOfRandomBytesLeaveARecordThatCanBePlayed) {
     view.ClearCalls();
   }
 }
+
+TEST_F(GameStateFileTest, AFileCutOffAnywhereReadsWhatItHolds) {
+  MakeKnownGame();
+  const std::string whole = ReadSessionFixture("known_game_kind2.skg");
+  for (size_t cut = 0; cut < whole.size(); cut += 41) {
+    SCOPED_TRACE(cut);
+    folder.Write("cut.skg", whole.substr(0, cut));
+    ClearRecord();
+    game.UndoList.clear();
+    EXPECT_TRUE(LoadGameState(game, kReadSavedGame, File("cut.skg"), -1));
+    const size_t lines = SplitLines(whole.substr(0, cut)).size();
+    if (lines <= 10) {
+      EXPECT_EQ(game.Board[0][0], kEmptyCell);
+      EXPECT_EQ(game.GameNumber, "999999999");
+    } else {
+      // The game line is whole: its numbers are read.
+      EXPECT_EQ(game.GameNumber, "012345678");
+      EXPECT_EQ(game.Moves, 23);
+      EXPECT_EQ(game.BookmarkPenalty, 10);
+      EXPECT_EQ(game.SelectedColumn, 3);
+      EXPECT_LE(game.UndoList.size(), 2u);
+    }
+    EXPECT_EQ(game.LastColumn, 8);
+  }
+}

@@ -292,20 +292,19 @@ void TBoardCanvas::EnsureComposedSize() {
   composedImage_ = larger;
 }
 
-void TBoardCanvas::MarkDirty(const QRect& rect) { dirty_ |= rect; }
+void TBoardCanvas::MarkDirty(const QRect& rect) { dirty_ += rect; }
 
 void TBoardCanvas::ShowBoard() {
-  const QRect shown = dirty_ & rect();
-  dirty_ = QRect();
-  lastShown_ = shown;
+  const QRegion shown = dirty_ & rect();
+  dirty_ = QRegion();
+  lastShown_ = shown.boundingRect();
   if (!shown.isEmpty()) update(shown);
 }
 
 void TBoardCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  const QRect area = event->rect();
-  painter.drawImage(area.topLeft(), composedImage_, area);
+  for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), composedImage_, area);
   if (pauseShown_) {
     // The pause pictures lie on top of the covered board.
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -16,6 +16,7 @@
 // Pictures are loaded and cut only when the image set or the size changes.
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -272,7 +273,7 @@ private:
   QImage selectionImage_, selectionWork_, selectionUnder_;
   QRect selectionRect_;
   int haloColumn_ = -1, haloRow_ = -1;  // the cell whose halo is drawn
-  QRect dirty_;
+  QRegion dirty_;  // drawn since the last ShowBoard
   QRect lastShown_;
 
   QSize recordedSize_;  // invalid: none recorded

@@ -1,0 +1,283 @@
+// Drawing into the composed picture: the table's shadow, cells, pencil marks,
+// the halo, a move that redraws one cell, showing the solution, the pause screen.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "board_fixture.h"
+#include "engine/cell_geometry.h"
+#include "engine/game_time.h"
+#include "engine/moves.h"
+
+namespace {
+
+// How many pixels differ between two pictures of the same size outside `allowed`.
+int ChangedOutside(const QImage& a, const QImage& b, const QRegion& allowed) {
+  int changed = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y) && !allowed.contains(QPoint(x, y))) ++changed;
+  return changed;
+}
+
+// The table and one picture drawn on it at `at`, as DrawCell should leave it.
+QImage Expected(const QImage& table, const QRect& area, const QImage& picture, const QPoint& at) {
+  QImage expected = table.copy(area).convertToFormat(QImage::Format_RGB32);
+  QPainter painter(&expected);
+  painter.drawImage(at - area.topLeft(), picture);
+  return expected;
+}
+
+}  // namespace
+
+TEST_F(BoardTest, TableShadowDarkensTheBackgroundOnce) {
+  canvas->LoadImageSet("0001", 1, "S");
+  canvas->resize(1000, 800);
+  canvas->BuildBackground(true);
+  canvas->DrawTableOnly();
+  const QImage& bg = canvas->BackgroundImage();
+  const QImage& out = canvas->ComposedImage();
+  const int w = canvas->TableImage().width(), h = canvas->TableImage().height(), s = game.GridOriginX;
+  const int right = game.GridLeft + w, bottom = game.GridTop + h;
+  const auto darker = [](QRgb p) {
+    return qRgb(std::max(0, qRed(p) - 50), std::max(0, qGreen(p) - 50), std::max(0, qBlue(p) - 50));
+  };
+  // Right strip, lower strip, their common corner (darkened once), and the
+  // untouched pixels just beyond.
+  const QPoint shaded[] = {{right, game.GridTop + s}, {right + s - 1, bottom - 1}, {game.GridLeft + s, bottom},
+                           {right - 1, bottom + s - 1}, {right + s - 1, bottom + s - 1}};
+  for (const QPoint& p : shaded) EXPECT_EQ(out.pixel(p), darker(bg.pixel(p))) << p.x() << "," << p.y();
+  const QPoint plain[] = {{right, game.GridTop + s - 1}, {right + s, bottom}, {game.GridLeft + s - 1, bottom},
+                          {right + 5, bottom + s}};
+  for (const QPoint& p : plain) EXPECT_EQ(out.pixel(p), bg.pixel(p)) << p.x() << "," << p.y();
+  // The table itself lies centred.
+  EXPECT_EQ(game.GridLeft, (1000 - w) / 2);
+  EXPECT_EQ(game.GridTop, (800 - h) / 2);
+  EXPECT_EQ(out.pixel(game.GridLeft + 3, game.GridTop + 3), canvas->TableImage().pixel(3, 3));
+}
+
+TEST_F(BoardTest, CellsUseTheirDigitRowAndCountGivens) {
+  canvas->LoadImageSet("0001", 1, "B");
+  canvas->resize(800, 700);
+  canvas->BuildBackground(true);
+  StartPlaying();
+  game.Board[1][0] = 4;  // the player's 5
+  canvas->RedrawAll(false, false);
+  EXPECT_EQ(game.GivenCount, 9);
+  const QImage& table = canvas->TableImage();
+  const QPoint origin(game.GridLeft, game.GridTop);
+  const auto cellArea = [&](int c, int r) {
+    const TPoint p = CellPosition(game, c, r);
+    return QRect(p.X, p.Y, game.CellWidth - 2, game.CellHeight - 2);
+  };
+  const TPoint given = CellPosition(game, 3, 3);
+  EXPECT_EQ(Composed(cellArea(3, 3)),
+            Expected(table, cellArea(3, 3).translated(-origin), canvas->DigitImage(0, 3), QPoint(given.X, given.Y) - origin));
+  const TPoint own = CellPosition(game, 1, 0);
+  EXPECT_EQ(Composed(cellArea(1, 0)),
+            Expected(table, cellArea(1, 0).translated(-origin), canvas->DigitImage(1, 4), QPoint(own.X, own.Y) - origin));
+  // Before the first game start the player's digits use the givens' pictures.
+  game.NumberStyle = 0;
+  canvas->RedrawAll(false, false);
+  EXPECT_EQ(game.GivenCount, 10);
+}
+
+TEST_F(BoardTest, PencilMarksFillTheBottomLineThenTheTop) {
+  canvas->LoadImageSet("0001", 1, "N");  // 32-pixel cells, marks 4 wide
+  canvas->resize(500, 500);
+  canvas->BuildBackground(true);
+  StartPlaying();
+  game.SelectedColumn = game.SelectedRow = -1;
+  canvas->RedrawAll(false, false);
+  const int marked[] = {0, 2, 4, 5, 6, 7, 8};  // seven marks: 1, 3, 5, 6, 7, 8, 9
+  for (int d : marked) game.Marks[1][0][d] = 1;
+  canvas->DrawCell(1, 0, false);
+  const TPoint p = CellPosition(game, 1, 0);
+  const int mw = canvas->MarkImage(0).width(), mh = canvas->MarkImage(0).height();
+  // Places: x + 1, then mw + 2 further while place + mw stays within x + 30.
+  int x = p.X + 1, y = p.Y + game.CellHeight - mh - 1;
+  std::vector<QPoint> places;
+  for (size_t i = 0; i < std::size(marked); ++i) {
+    if (x + mw > p.X + game.CellWidth - 2) {
+      x = p.X + 1;
+      y = p.Y + 1;
+    }
+    places.emplace_back(x, y);
+    x += mw + 2;
+  }
+  // Five marks fit on the bottom line; the sixth wraps to the top.
+  ASSERT_EQ(places[4].y(), p.Y + game.CellHeight - mh - 1);
+  ASSERT_EQ(places[5], QPoint(p.X + 1, p.Y + 1));
+  const QPoint origin(game.GridLeft, game.GridTop);
+  for (size_t i = 0; i < places.size(); ++i) {
+    const QRect area(places[i], QSize(mw, mh));
+    EXPECT_EQ(Composed(area), Expected(canvas->TableImage(), area.translated(-origin),
+                                       canvas->MarkImage(marked[i]), places[i] - origin))
+        << "mark " << marked[i] + 1;
+  }
+}
+
+TEST_F(BoardTest, HaloSizeAndPlace) {
+  const struct {
+    const char* code;
+    int width, offset;
+  } cases[] = {{"S", 80, 10}, {"N", 41, 5}};
+  for (const auto& c : cases) {
+    canvas->LoadImageSet("0001", 1, c.code);
+    canvas->resize(800, 700);
+    canvas->BuildBackground(true);
+    StartPlaying();
+    game.SelectedColumn = 2;
+    game.SelectedRow = 5;
+    canvas->RedrawAll(false, false);
+    const TPoint p = CellPosition(game, 2, 5);
+    EXPECT_EQ(canvas->SelectionRect(), QRect(p.X - c.offset, p.Y - c.offset, c.width, c.width)) << c.code;
+  }
+  // The halo is orange on the cell's edge and clear at its outer corner.
+  const QRect halo = canvas->SelectionRect();
+  const QRgb edge = canvas->ComposedImage().pixel(halo.left() + 5, halo.center().y());
+  EXPECT_GT(qRed(edge), 200);
+  EXPECT_LT(qBlue(edge), 90);
+  const QImage& image = canvas->SelectionImage();
+  EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+  EXPECT_GT(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 10);  // a faint tint inside
+  EXPECT_LT(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 80);
+}
+
+TEST_F(BoardTest, MovingTheSelectionRestoresThePixelsUnderTheHalo) {
+  canvas->LoadImageSet("0001", 1, "S");
+  canvas->resize(900, 800);
+  canvas->BuildBackground(true);
+  StartPlaying();
+  game.SelectedColumn = game.SelectedRow = -1;
+  canvas->RedrawAll(false, false);
+  const QImage clean = canvas->ComposedImage().copy();
+  MoveSelection(game, 0, 4, 4);
+  EXPECT_FALSE(canvas->SelectionRect().isEmpty());
+  for (int key : {kKeyRight, kKeyDown, kKeyHome, kKeyPageUp, kKeyLeft}) MoveSelection(game, key, 0, 0);
+  // Left from column 0 wraps to the last column.
+  EXPECT_EQ(game.SelectedColumn, 8);
+  EXPECT_EQ(game.SelectedRow, 0);
+  const QRect last = canvas->SelectionRect();
+  // Everywhere but under the halo the board is as it was.
+  EXPECT_EQ(ChangedOutside(clean, canvas->ComposedImage(), QRegion(last)), 0);
+  EXPECT_EQ(canvas->DrawCounters().FullRedraws, 1);
+}
+
+TEST_F(BoardTest, MoveRedrawsOneCellAndTheHaloNotTheBoard) {
+  canvas->LoadImageSet("0001", 1, "S");
+  ShowCanvas(1000, 800);
+  canvas->ForgetRecordedSize();
+  canvas->ResizeBoard(true);
+  StartPlaying();
+  canvas->RedrawAll(false, true);
+  QApplication::processEvents();
+  MoveSelection(game, 0, 2, 1);
+  const QImage before = canvas->ComposedImage().copy();
+  const int redraws = canvas->DrawCounters().FullRedraws;
+  const int backgrounds = canvas->DrawCounters().BackgroundBuilds;
+  const int loads = canvas->DrawCounters().ImageSetLoads;
+  const QRect oldHalo = canvas->SelectionRect();
+
+  // Place a 1 in (6, 4) from the keyboard's point of view: at the cell's centre.
+  const TPoint centre = CellCentre(game, 6, 4);
+  MakeMove(game, false, false, kShiftNone, centre.X, centre.Y, 0);
+  ASSERT_EQ(game.Board[6][4], 0);
+
+  EXPECT_EQ(canvas->DrawCounters().FullRedraws, redraws);
+  EXPECT_EQ(canvas->DrawCounters().BackgroundBuilds, backgrounds);
+  EXPECT_EQ(canvas->DrawCounters().ImageSetLoads, loads);
+  const QRect newHalo = canvas->SelectionRect();
+  const QRegion allowed = QRegion(oldHalo) | QRegion(newHalo);
+  EXPECT_EQ(ChangedOutside(before, canvas->ComposedImage(), allowed), 0);
+  EXPECT_GT(ChangedOutside(before, canvas->ComposedImage(), QRegion(oldHalo)), 0);
+  // Only the two halo places were shown, not the window.
+  EXPECT_TRUE((QRegion(canvas->LastShownRect()) - (QRegion(oldHalo.united(newHalo)))).isEmpty());
+  EXPECT_LT(canvas->LastShownRect().width() * canvas->LastShownRect().height(), 1000 * 800 / 4);
+  // The changed cell is the selected one.
+  EXPECT_EQ(game.SelectedColumn, 6);
+  EXPECT_EQ(game.SelectedRow, 4);
+  // What the window shows is the composed picture.
+  const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.pixel(newHalo.center()), canvas->ComposedImage().pixel(newHalo.center()));
+}
+
+TEST_F(BoardTest, ShowSolutionDrawsRevealedCellsWithTheThirdRow) {
+  canvas->LoadImageSet("0001", 1, "B");
+  canvas->resize(800, 700);
+  canvas->BuildBackground(true);
+  StartPlaying();
+  game.SelectedColumn = game.SelectedRow = -1;
+  game.Board[1][0] = 7;
+  game.RevealedCells[1][0] = 1;  // a wrong digit replaced
+  game.Board[2][0] = 3;
+  game.RevealedCells[2][0] = 1;
+  canvas->RedrawAll(true, false);
+  const QPoint origin(game.GridLeft, game.GridTop);
+  for (int c : {1, 2}) {
+    const TPoint p = CellPosition(game, c, 0);
+    const QRect area(p.X, p.Y, game.CellWidth - 2, game.CellHeight - 2);
+    EXPECT_EQ(Composed(area), Expected(canvas->TableImage(), area.translated(-origin),
+                                       canvas->DigitImage(2, game.Board[c][0]), QPoint(p.X, p.Y) - origin));
+  }
+  // The givens keep the first row.
+  EXPECT_EQ(game.GivenCount, 9);
+}
+
+TEST_F(BoardTest, GivingUpLeavesTheTableAndClosingLeavesTheBackground) {
+  canvas->LoadImageSet("0001", 1, "B");
+  canvas->resize(800, 700);
+  canvas->BuildBackground(true);
+  StartPlaying();
+  canvas->RedrawAll(false, false);
+  canvas->DrawTableOnly();
+  const TPoint p = CellPosition(game, 0, 0);
+  EXPECT_EQ(canvas->ComposedImage().pixel(p.X + 25, p.Y + 25),
+            canvas->TableImage().pixel(p.X + 25 - game.GridLeft, p.Y + 25 - game.GridTop));
+  canvas->ShowBackgroundOnly();
+  EXPECT_EQ(canvas->ComposedImage().pixel(p.X + 25, p.Y + 25), canvas->BackgroundImage().pixel(p.X + 25, p.Y + 25));
+}
+
+TEST_F(BoardTest, PauseCoversTheBoardUntilAKeyEndsIt) {
+  canvas->LoadImageSet("0001", 1, "S");
+  ShowCanvas(1000, 760);
+  canvas->ForgetRecordedSize();
+  canvas->ResizeBoard(true);
+  StartPlaying();
+  canvas->RedrawAll(false, true);
+  bool ended = false;
+  QObject::connect(canvas.get(), &TBoardCanvas::pauseEnded, [&ended] { ended = true; });
+  QImage covered;
+  int keysSeen = 0;
+  // The key that ends the pause is swallowed: the canvas never sees it.
+  struct TKeyCounter : QObject {
+    int* seen;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::KeyPress) ++*seen;
+      return false;
+    }
+  } counter;
+  counter.seen = &keysSeen;
+  canvas->installEventFilter(&counter);
+  QTimer::singleShot(300, [&] {
+    covered = canvas->ComposedImage().copy();
+    EXPECT_TRUE(canvas->PauseScreenShown());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(canvas.get(), &press);
+  });
+  SetPaused(game, true);  // returns once the pause is over
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(canvas->PauseScreenShown());
+  EXPECT_EQ(keysSeen, 0);
+  EXPECT_TRUE(game.ClockRunning);
+  ASSERT_FALSE(covered.isNull());
+  // Green at the top fading to black at the bottom.
+  const QRgb top = covered.pixel(2, 0), bottom = covered.pixel(2, canvas->height() - 1);
+  // The top band: 0 + MulDiv(255, 128, 256), rounded half away from zero.
+  EXPECT_EQ(top, qRgb(0, 128, 0));
+  EXPECT_EQ(covered.pixel(2, canvas->height() / 2), qRgb(0, 64, 0));
+  EXPECT_LT(qGreen(bottom), 3);
+  // The board is back.
+  EXPECT_EQ(canvas->ComposedImage().pixel(game.GridLeft + 3, game.GridTop + 3), canvas->TableImage().pixel(3, 3));
+}

@@ -2,9 +2,18 @@
 
 #include <sys/stat.h>
 
+#include "storage/text_util.h"
+
 namespace {
 
 constexpr int kUseCount = 20;
+
+// Every write reaches the disk at once, so a value that is already there is
+// not written again: a close with an unchanged layout writes nothing.
+void WriteIfChanged(TIniFile& layout, const std::string& section, const std::string& key, const std::string& value) {
+  if (!layout.ValueExists(section, key) || layout.ReadString(section, key, "") != value)
+    layout.WriteString(section, key, value);
+}
 
 bool FileExists(const std::string& path) {
   struct stat info {};
@@ -39,17 +48,23 @@ std::vector<TMenuLink> ReadFileMenuLinks(const TIniFile& layout) {
 
 void WriteFileMenuLinks(TIniFile& layout, const std::vector<TMenuLink>& links) {
   const int count = static_cast<int>(links.size());
-  layout.WriteInteger(kFileMenuSection, "ItemLinkCount", count);
+  WriteIfChanged(layout, kFileMenuSection, "ItemLinkCount", std::to_string(count));
   for (int n = 0; n < count; ++n) {
     const std::string section = FileMenuLinkSection(n);
-    layout.WriteString(section, "ItemName", links[static_cast<size_t>(n)].ItemName);
-    layout.WriteInteger(section, "BeginGroup", links[static_cast<size_t>(n)].BeginGroup ? 1 : 0);
-    layout.WriteInteger(section, "UserDefine", 0);
-    layout.WriteInteger(section, "UseCount", kUseCount);
-    layout.WriteInteger(section, "RecentIndex", n);
+    WriteIfChanged(layout, section, "ItemName", links[static_cast<size_t>(n)].ItemName);
+    WriteIfChanged(layout, section, "BeginGroup", links[static_cast<size_t>(n)].BeginGroup ? "1" : "0");
+    WriteIfChanged(layout, section, "UserDefine", "0");
+    WriteIfChanged(layout, section, "UseCount", std::to_string(kUseCount));
+    WriteIfChanged(layout, section, "RecentIndex", std::to_string(n));
   }
   // Links of a longer, older menu would come back as ghosts otherwise.
-  for (int n = count; layout.SectionExists(FileMenuLinkSection(n)); ++n) layout.EraseSection(FileMenuLinkSection(n));
+  const std::string linkPrefix = std::string(kFileMenuSection) + ".ItemLink";
+  for (const std::string& section : layout.ReadSections()) {
+    if (section.size() <= linkPrefix.size() || !SameText(section.substr(0, linkPrefix.size()), linkPrefix)) continue;
+    const std::string number = section.substr(linkPrefix.size());
+    if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 6) continue;
+    if (std::stoi(number) >= count) layout.EraseSection(section);
+  }
 }
 
 bool UpgradeToolbarLayout(TPreferences& prefs, const std::string& layoutPath) {
@@ -70,5 +85,5 @@ QByteArray ReadBarState(const TIniFile& layout) {
 }
 
 void WriteBarState(TIniFile& layout, const QByteArray& state) {
-  layout.WriteString(kBarStateSection, kBarStateKey, state.toBase64().toStdString());
+  WriteIfChanged(layout, kBarStateSection, kBarStateKey, state.toBase64().toStdString());
 }

@@ -1,0 +1,114 @@
+// The stored layout of menus and toolbars, "tb_data.dat": the version
+// upgrade, the File menu read and written, the bars kept between runs and
+// the bar reset.
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+
+#include "main_fixture.h"
+#include "mainwindow/toolbar_layout.h"
+
+namespace {
+
+std::vector<std::string> MenuTexts(QMenu* menu) {
+  std::vector<std::string> texts;
+  for (QAction* item : menu->actions()) texts.push_back(item->isSeparator() ? "|" : item->objectName().toStdString());
+  return texts;
+}
+
+const std::vector<std::string> kDesignedFileMenu = {"mnuNew",      "|",          "mnuRestart", "mnuSelect",
+                                                    "|",           "mnuSaveGame", "mnuLoadGame", "|",
+                                                    "mnuPrint",    "|",          "mnuPlayers", "|",
+                                                    "mnuHoldAndExit", "mnuExit"};
+
+}  // namespace
+
+TEST_F(MainWindowTest, AFirstStartWritesTheVersionAndCreatesTheLayoutFileOnlyAtClose) {
+  StartWindow(false);
+  EXPECT_EQ(Prefs().Read(Pref::TB_Vers), "01");
+  EXPECT_FALSE(DataExists(kToolbarLayoutFileName));
+  EXPECT_EQ(MenuTexts(window->mnuFile), kDesignedFileMenu);
+
+  ASSERT_TRUE(CloseWindow());
+  ASSERT_TRUE(DataExists(kToolbarLayoutFileName));
+  const TIniFile layout(DataPath(kToolbarLayoutFileName));
+  EXPECT_EQ(ReadFileMenuLinks(layout), DefaultFileMenuLinks());
+  EXPECT_EQ(layout.ReadString(FileMenuLinkSection(8), "ItemName", ""), "mnuExit");
+  EXPECT_EQ(layout.ReadString(FileMenuLinkSection(8), "RecentIndex", ""), "8");
+  EXPECT_EQ(layout.ReadString(FileMenuLinkSection(3), "UseCount", ""), "20");
+  EXPECT_FALSE(ReadBarState(layout).isEmpty());
+}
+
+TEST_F(MainWindowTest, ALayoutFromAnOlderVersionGetsTheDesignedFileMenuAndKeepsTheRest) {
+  folder.Write("xdg/Pellwood/Vornix/tb_data.dat",
+               "[Other]\r\nKeep=me\r\n"
+               "[frmKMain.dxBarManager1.SubItem_mnuFile]\r\nItemLinkCount=11\r\n"
+               "[frmKMain.dxBarManager1.SubItem_mnuFile.ItemLink0]\r\nItemName=mnuExit\r\n"
+               "[frmKMain.dxBarManager1.SubItem_mnuFile.ItemLink10]\r\nItemName=mnuNew\r\n");
+  StartWindow(false);
+  EXPECT_EQ(Prefs().Read(Pref::TB_Vers), "01");
+  const TIniFile layout(DataPath(kToolbarLayoutFileName));
+  EXPECT_EQ(ReadFileMenuLinks(layout), DefaultFileMenuLinks());
+  EXPECT_EQ(layout.ReadString("Other", "Keep", ""), "me");
+  EXPECT_FALSE(layout.SectionExists(FileMenuLinkSection(10)));
+  EXPECT_EQ(MenuTexts(window->mnuFile), kDesignedFileMenu);
+}
+
+TEST_F(MainWindowTest, TheStoredFileMenuOrdersTheMenuOnceTheVersionIsCurrent) {
+  Prefs().Write(Pref::TB_Vers, "01");
+  TIniFile layout(folder.Path() + "xdg/Pellwood/Vornix/tb_data.dat");
+  folder.Write("xdg/Pellwood/Vornix/tb_data.dat", "");
+  WriteFileMenuLinks(layout, {{"mnuExit", false}, {"mnuNew", true}, {"mnuNoSuchItem", false}, {"mnuExit", false},
+                              {"mnuLoadGame", true}});
+  StartWindow(false);
+  EXPECT_EQ(MenuTexts(window->mnuFile), (std::vector<std::string>{"mnuExit", "|", "mnuNew", "|", "mnuLoadGame"}));
+  // An item left out of the menu keeps its shortcut.
+  EXPECT_TRUE(window->actions().contains(window->mnuRestart));
+
+  window->ResetBars();
+  EXPECT_EQ(MenuTexts(window->mnuFile), kDesignedFileMenu);
+}
+
+TEST_F(MainWindowTest, TheBarsComeBackAsTheyWereLeft) {
+  StartWindow(false);
+  window->ToolbarNumbers->hide();
+  ASSERT_TRUE(CloseWindow());
+  window.reset();
+
+  StartWindow(false);
+  EXPECT_TRUE(window->ToolbarNumbers->isHidden());
+  EXPECT_FALSE(window->ToolbarMain->isHidden());
+
+  // The bar reset shows both bars again, docked at the top.
+  window->ResetBars();
+  EXPECT_FALSE(window->ToolbarNumbers->isHidden());
+  EXPECT_EQ(window->toolBarArea(window->ToolbarNumbers), Qt::TopToolBarArea);
+  EXPECT_EQ(window->toolBarArea(window->ToolbarMain), Qt::TopToolBarArea);
+}
+
+TEST(ToolbarLayoutFile, TheUpgradeRunsOnceAndOnlyBelowTheCurrentVersion) {
+  TTempFolder folder;
+  TPreferences prefs(folder.File("cnfg.dat"));
+  const std::string layout = folder.File("tb_data.dat");
+  folder.Write("tb_data.dat", "[Bars]\r\nState=x\r\n");
+  EXPECT_TRUE(UpgradeToolbarLayout(prefs, layout));
+  EXPECT_EQ(ReadFileMenuLinks(TIniFile(layout)), DefaultFileMenuLinks());
+  folder.Write("tb_data.dat", "[Bars]\r\nState=x\r\n");
+  EXPECT_FALSE(UpgradeToolbarLayout(prefs, layout));
+  EXPECT_EQ(folder.Read("tb_data.dat"), "[Bars]\r\nState=x\r\n");
+
+  prefs.Write(Pref::TB_Vers, "00");
+  EXPECT_TRUE(UpgradeToolbarLayout(prefs, layout));
+  prefs.Write(Pref::TB_Vers, "02");
+  EXPECT_FALSE(UpgradeToolbarLayout(prefs, layout));
+  EXPECT_EQ(prefs.Read(Pref::TB_Vers), "02");
+}
+
+TEST(ToolbarLayoutFile, ADamagedBarStateReadsAsNone) {
+  TTempFolder folder;
+  TIniFile layout(folder.File("tb_data.dat"));
+  layout.WriteString(kBarStateSection, kBarStateKey, "***not base64***");
+  EXPECT_TRUE(ReadBarState(layout).isEmpty());
+  WriteBarState(layout, QByteArray("\x01\x02\xff", 3));
+  EXPECT_EQ(ReadBarState(layout), QByteArray("\x01\x02\xff", 3));
+}

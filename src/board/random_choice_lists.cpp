@@ -1,6 +1,7 @@
 #include "board/random_choice_lists.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "board/pack_lists.h"
@@ -127,10 +128,20 @@ int RandomChoiceCode(const std::string& value) {
 std::string CustomizedKeyToPath(const std::string& key) {
   std::string text = TrimRight(key);
   if (!text.empty()) text.pop_back();  // the closing parenthesis
-  const size_t open = text.find(" (");
-  if (open == std::string::npos) return text;
-  const std::string name = text.substr(0, open);
-  std::string folder = text.substr(open + 2);
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder + name;
+  const auto split = [&text](size_t open) {
+    const std::string name = text.substr(0, open);
+    std::string folder = text.substr(open + 2);
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder + name;
+  };
+  const size_t first = text.find(" (");
+  if (first == std::string::npos) return text;
+  // The name itself may hold " (" ("photo (1).jpg"): the split that names an
+  // existing file wins, else the first one.
+  for (size_t open = first; open != std::string::npos; open = text.find(" (", open + 1)) {
+    struct stat info {};
+    const std::string path = split(open);
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return path;
+  }
+  return split(first);
 }

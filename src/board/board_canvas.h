@@ -207,6 +207,7 @@ public:
   // name without a wave stops playback. The event switches are the engine's
   // PlayEventSound's; this is the player behind the view's PlaySound.
   void PlaySound(const std::string& name);
+  const TEventSoundPlayer& SoundPlayer() const { return *sounds_; }
 
   // The pointer handlers (called by Qt's mouse events of the canvas).
   void FormMouseMove(int x, int y);

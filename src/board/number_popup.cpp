@@ -82,7 +82,6 @@ void TfrmKNumPopUp::ShowFor(int x, int y, QPoint topLeft) {
     topLeft.setY(screenBottom - kScreenBottomMargin - height());
   move(topLeft);
   show();
-  raise();
 }
 
 void TfrmKNumPopUp::Choose(bool pencil, int digit) {

@@ -7,10 +7,15 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "platform/resource_module.h"
 
 namespace {
+
+constexpr int kClientWidth = 411, kClientHeight = 198;
+constexpr int kMessageWidth = 320, kMessageHeight = 122;
+constexpr int kLineTop = 144, kBoxTop = 160, kButtonTop = 159;
 
 // One page of the notebook: its picture, centred.
 QLabel* PicturePage(const TResourceModule& module, const char* resource, const QString& name) {
@@ -28,7 +33,7 @@ TfrmKMsgAdvice::TfrmKMsgAdvice(QWidget* owner, const TResourceModule& module) : 
   setObjectName(QStringLiteral("frmKMsgAdvice"));
   // A dialog frame without the title bar's buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(411, 198);
+  setFixedSize(kClientWidth, kClientHeight);
 
   Notebook1 = new QStackedWidget(this);
   Notebook1->setObjectName(QStringLiteral("Notebook1"));
@@ -38,23 +43,23 @@ TfrmKMsgAdvice::TfrmKMsgAdvice(QWidget* owner, const TResourceModule& module) : 
 
   lblMessage = new QLabel(this);
   lblMessage->setObjectName(QStringLiteral("lblMessage"));
-  lblMessage->setGeometry(83, 10, 320, 122);
+  lblMessage->setGeometry(83, 10, kMessageWidth, kMessageHeight);
   lblMessage->setWordWrap(true);
   lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblMessage->setTextFormat(Qt::PlainText);
 
-  auto* line = new QFrame(this);
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  line->setGeometry(6, 144, 399, 2);
+  line_ = new QFrame(this);
+  line_->setFrameShape(QFrame::HLine);
+  line_->setFrameShadow(QFrame::Sunken);
+  line_->setGeometry(6, kLineTop, kClientWidth - 12, 2);
 
   chkNotDisplay = new QCheckBox(QString::fromUtf8("不要再显示这个消息框(&D)"), this);
   chkNotDisplay->setObjectName(QStringLiteral("chkNotDisplay"));
-  chkNotDisplay->setGeometry(10, 160, 290, 24);
+  chkNotDisplay->setGeometry(10, kBoxTop, 290, 24);
 
   btnOK = new QPushButton(QString::fromUtf8("确定"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setGeometry(318, 159, 83, 27);
+  btnOK->setGeometry(318, kButtonTop, 83, 27);
   btnOK->setDefault(true);
   connect(btnOK, &QPushButton::clicked, this, &TfrmKMsgAdvice::btnOKClick);
 
@@ -63,7 +68,17 @@ TfrmKMsgAdvice::TfrmKMsgAdvice(QWidget* owner, const TResourceModule& module) : 
   FormCreated();
 }
 
-void TfrmKMsgAdvice::SetMessage(const QString& text) { lblMessage->setText(text); }
+void TfrmKMsgAdvice::SetMessage(const QString& text) {
+  lblMessage->setText(text);
+  // A message taller than the label's 122 pixels in this font moves the
+  // box and the button down rather than being cut.
+  const int extra = std::max(0, lblMessage->heightForWidth(kMessageWidth) - kMessageHeight);
+  lblMessage->resize(kMessageWidth, kMessageHeight + extra);
+  line_->move(line_->x(), kLineTop + extra);
+  chkNotDisplay->move(chkNotDisplay->x(), kBoxTop + extra);
+  btnOK->move(btnOK->x(), kButtonTop + extra);
+  setFixedSize(kClientWidth, kClientHeight + extra);
+}
 
 void TfrmKMsgAdvice::SetPage(int page) {
   Notebook1->setCurrentIndex(page == kAdvicePage640x480 ? kAdvicePage640x480 : kAdvicePageColours);

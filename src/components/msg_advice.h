@@ -9,6 +9,7 @@
 #include "components/advanced_form.h"
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -39,6 +40,7 @@ protected:
 private:
   void btnOKClick();
   void RepaintOwner();
+  QFrame* line_ = nullptr;
 };
 
 // Shows the message modally over `owner` with the picture page; returns

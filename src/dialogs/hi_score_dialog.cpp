@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "engine/event_sounds.h"
 #include "platform/resource_module.h"
@@ -17,7 +19,22 @@
 
 namespace {
 
+// The designed widths; a column whose widest text does not fit in the
+// dialog's font is widened to it (player names are cut as designed).
 constexpr int kColumnWidths[kHiScoreGridColumns] = {17, 105, 55, 49, 31, 68, 108};
+constexpr int kCellPadding = 2;
+
+QString WidestText(int column) {
+  switch (column) {
+    case 0: return QStringLiteral("20");
+    case 2: return QStringLiteral("999999");
+    case 3: return QStringLiteral("*:00:00");
+    case 4: return QStringLiteral("Lost");
+    case 5: return QLocale().toString(QDate(2008, 12, 28), QLocale::ShortFormat);
+    case 6: return QStringLiteral("0000000000000");
+    default: return QString();
+  }
+}
 constexpr const char* kColumnTitles[kHiScoreGridColumns] = {"N.", "Player", "Score", "Time", "W/L", "Date",
                                                             "Game number"};
 constexpr int kScoreColumn = 2;
@@ -84,9 +101,13 @@ TfrmKHiScore::TfrmKHiScore(QWidget* owner, TSudoku_Interface& game, const TResou
   grdScores->verticalHeader()->setMinimumSectionSize(kRowHeight);
   grdScores->verticalHeader()->setDefaultSectionSize(kRowHeight);
   int gridWidth = 0;
+  const QFontMetrics metrics(grdScores->font());
   for (int c = 0; c < kHiScoreGridColumns; ++c) {
-    grdScores->setColumnWidth(c, kColumnWidths[c]);
-    gridWidth += kColumnWidths[c];
+    int width = kColumnWidths[c];
+    for (const QString& text : {WidestText(c), QString::fromLatin1(kColumnTitles[c])})
+      width = std::max(width, metrics.horizontalAdvance(text) + 2 * kCellPadding + 4);
+    grdScores->setColumnWidth(c, width);
+    gridWidth += width;
   }
   grdScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grdScores->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -99,7 +120,6 @@ TfrmKHiScore::TfrmKHiScore(QWidget* owner, TSudoku_Interface& game, const TResou
   grdScores->setStyleSheet(QStringLiteral(
       "QTableWidget { gridline-color: #d4d8e0; alternate-background-color: #f4f7fc; }"
       "QTableWidget::item { padding: 0px 2px; }"
-      "QTableWidget::item:selected { background: #3d6fb6; color: white; }"
       "QHeaderView::section { padding: 0px 2px; border: none; border-right: 1px solid #c5cad3;"
       " border-bottom: 1px solid #c5cad3; background: #e9edf3; }"));
   const int frame = 2 * grdScores->frameWidth();

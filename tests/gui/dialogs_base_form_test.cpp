@@ -141,6 +141,17 @@ TEST_F(AdviceTest, ShowAdviceWindowReturnsWhetherTheBoxWasTicked) {
   }
 }
 
+TEST_F(AdviceTest, ALongMessageGrowsTheWindowInsteadOfBeingCut) {
+  TfrmKMsgAdvice advice(nullptr, module);
+  advice.SetMessage(QStringLiteral("A short one."));
+  EXPECT_EQ(advice.size(), QSize(411, 198));
+  advice.SetMessage(QStringLiteral("A long message that wraps over many lines. ").repeated(12));
+  EXPECT_GT(advice.height(), 198);
+  EXPECT_GE(advice.lblMessage->height(), advice.lblMessage->heightForWidth(320));
+  EXPECT_GT(advice.chkNotDisplay->y(), advice.lblMessage->geometry().bottom());
+  EXPECT_LE(advice.btnOK->geometry().bottom(), advice.height());
+}
+
 TEST_F(AdviceTest, TheAdvisoryRoutineThroughTheWindowWritesNOnlyWhenTicked) {
   // The view a window opens: the advice window answers the routine.
   struct TAdviceView : TFakeView {

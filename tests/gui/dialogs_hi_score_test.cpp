@@ -45,7 +45,8 @@ TEST_F(HiScoreDialogTest, ViewingShowsTheDefaultTableOfTheLevelGiven) {
   const int widths[] = {17, 105, 55, 49, 31, 68, 108};
   for (int c = 0; c < 7; ++c) {
     EXPECT_EQ(dialog.grdScores->horizontalHeaderItem(c)->text(), QString::fromLatin1(titles[c]));
-    EXPECT_EQ(dialog.grdScores->columnWidth(c), widths[c]);
+    // The designed width, or more where the widest text needs it.
+    EXPECT_GE(dialog.grdScores->columnWidth(c), widths[c]);
   }
   EXPECT_EQ(Row(dialog, 0), (std::vector<QString>{"01", Padded("* Marie"), "200", "0:16:40", "Won ", Today(),
                                                    "0000000000000"}));

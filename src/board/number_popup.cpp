@@ -1,6 +1,7 @@
 #include "board/number_popup.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +23,7 @@ TfrmKNumPopUp::TfrmKNumPopUp(const TResourceModule& module, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmKNumPopUp"));
   setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_StyledBackground);  // the frame of the style sheet below
   // FormCreate: the width is fixed.
   setFixedWidth(kWidth);
 
@@ -35,6 +37,7 @@ TfrmKNumPopUp::TfrmKNumPopUp(const TResourceModule& module, QWidget* parent)
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
     auto* title = new QLabel(pencil ? QStringLiteral("标记") : QStringLiteral("数字"));
+    title->setObjectName(QStringLiteral("barTitle"));
     title->setAlignment(Qt::AlignCenter);
     QFont titleFont = title->font();
     titleFont.setBold(!pencil);
@@ -63,11 +66,19 @@ TfrmKNumPopUp::TfrmKNumPopUp(const TResourceModule& module, QWidget* parent)
       buttons_[bar][index] = button;
       column->addWidget(button);
     }
+    if (bar == 1) {
+      auto* line = new QFrame;
+      line->setObjectName(QStringLiteral("barSeparator"));
+      line->setFixedWidth(1);
+      row->addWidget(line);
+    }
     row->addLayout(column);
   }
   setStyleSheet(QStringLiteral(
-      "TfrmKNumPopUp { background: palette(window); border: 1px solid palette(mid); }"
-      "QToolButton { padding: 1px 0px; }"));
+      "TfrmKNumPopUp { background: palette(window); border: 1px solid palette(shadow); }"
+      "QLabel#barTitle { background: palette(midlight); border-bottom: 1px solid palette(mid); padding: 2px 0px; }"
+      "QFrame#barSeparator { background: palette(mid); }"
+      "QToolButton { padding: 1px 0px; min-height: 18px; }"));
   adjustSize();
 }
 

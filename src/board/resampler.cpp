@@ -49,7 +49,7 @@ std::vector<TTaps> MakeTaps(int sourceSize, int targetSize, TResampleFilter filt
   return taps;
 }
 
-inline uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+inline uint8_t ToByte(float v) { return static_cast<uint8_t>(v <= 0.0f ? 0 : v >= 255.0f ? 255 : static_cast<int>(v + 0.5f)); }
 
 }  // namespace
 
@@ -76,21 +76,34 @@ QImage Resample(const QImage& source, int width, int height, TResampleFilter fil
   const std::vector<TTaps> across = MakeTaps(sw, width, filter);
   const std::vector<TTaps> down = MakeTaps(sh, height, filter);
 
-  // Horizontal pass into a float buffer of width x source height, 4 channels.
-  std::vector<float> middle(static_cast<size_t>(width) * sh * 4);
+  // The source as float channels, so each tap is four multiply-adds.
+  std::vector<float> plane(static_cast<size_t>(sw) * sh * 4);
   for (int y = 0; y < sh; ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    float* out = &plane[static_cast<size_t>(y) * sw * 4];
+    for (int x = 0; x < sw; ++x) {
+      out[x * 4 + 0] = static_cast<float>(qAlpha(line[x]));
+      out[x * 4 + 1] = static_cast<float>(qRed(line[x]));
+      out[x * 4 + 2] = static_cast<float>(qGreen(line[x]));
+      out[x * 4 + 3] = static_cast<float>(qBlue(line[x]));
+    }
+  }
+
+  // Horizontal pass into a buffer of width x source height.
+  std::vector<float> middle(static_cast<size_t>(width) * sh * 4);
+  for (int y = 0; y < sh; ++y) {
+    const float* in = &plane[static_cast<size_t>(y) * sw * 4];
     float* out = &middle[static_cast<size_t>(y) * width * 4];
     for (int x = 0; x < width; ++x) {
       const TTaps& t = across[static_cast<size_t>(x)];
+      const float* p = in + static_cast<size_t>(t.First) * 4;
       float a = 0, r = 0, g = 0, b = 0;
-      for (size_t k = 0; k < t.Weights.size(); ++k) {
-        const QRgb p = line[t.First + static_cast<int>(k)];
+      for (size_t k = 0; k < t.Weights.size(); ++k, p += 4) {
         const float w = t.Weights[k];
-        a += w * qAlpha(p);
-        r += w * qRed(p);
-        g += w * qGreen(p);
-        b += w * qBlue(p);
+        a += w * p[0];
+        r += w * p[1];
+        g += w * p[2];
+        b += w * p[3];
       }
       out[x * 4 + 0] = a;
       out[x * 4 + 1] = r;
@@ -104,10 +117,11 @@ QImage Resample(const QImage& source, int width, int height, TResampleFilter fil
   for (int y = 0; y < height; ++y) {
     const TTaps& t = down[static_cast<size_t>(y)];
     std::fill(row.begin(), row.end(), 0.0f);
+    float* __restrict acc = row.data();
     for (size_t k = 0; k < t.Weights.size(); ++k) {
       const float w = t.Weights[k];
-      const float* in = &middle[static_cast<size_t>(t.First + static_cast<int>(k)) * width * 4];
-      for (int i = 0; i < width * 4; ++i) row[static_cast<size_t>(i)] += w * in[i];
+      const float* __restrict in = &middle[static_cast<size_t>(t.First + static_cast<int>(k)) * width * 4];
+      for (int i = 0; i < width * 4; ++i) acc[i] += w * in[i];
     }
     QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(y));
     for (int x = 0; x < width; ++x) {

@@ -74,11 +74,26 @@ QSize TBoardCanvas::BackgroundArea() const {
 void TBoardCanvas::BuildBackground(bool force) {
   if (Background.BackgroundColour < 0) Background.BackgroundColour = kDefaultGreenColour;
   if (Background.FixedColour < 0) Background.FixedColour = kDefaultGreenColour;
+  const QSize area = BackgroundArea();
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
+  // The same size and choice paint the same picture: a rebuild that would
+  // change nothing (the first fit after start-up, a random pick that comes to
+  // the same background) keeps the picture it has.
+  const TBackgroundSettings& b = Background;
+  const TPreferences prefs = Preferences();
+  const QStringList parts = {
+      QString::number(area.width()), QString::number(area.height()), QString::number(screenSize.width()),
+      QString::number(screenSize.height()), QString::number(b.DefaultBackground),
+      QString::number(b.CustomizedBackground), QString::number(b.AdditionalBackground),
+      QString::number(b.BackgroundNumber), QString::number(b.BackgroundColour), QString::number(b.FixedColour),
+      QString::number(b.FadeBackground), QString::number(DisplayHasManyColours()),
+      QString::fromStdString(b.CustomizedBackground ? prefs.Read(Pref::Customized_Background) : std::string()),
+      QString::fromStdString(b.AdditionalBackground ? prefs.Read(Pref::Additional_Background) : std::string())};
+  const QString key = parts.join(QLatin1Char('|'));
+  if (force && key == backgroundKey_ && !backgroundImage_.isNull()) force = false;
   if (force || backgroundImage_.width() == 0) {
     ++counters_.BackgroundBuilds;
-    const QSize area = BackgroundArea();
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
     backgroundImage_ = QImage(screenSize.expandedTo(area), QImage::Format_RGB32);
     backgroundImage_.fill(Qt::black);
     const int w = area.width(), h = area.height();
@@ -93,6 +108,7 @@ void TBoardCanvas::BuildBackground(bool force) {
     else
       PaintBackground(backgroundImage_, w, h, kBackgroundColour, Background.BackgroundColour,
                       Background.FixedColour, std::string());
+    backgroundKey_ = key;
   }
   EnsureComposedSize();
   QPainter painter(&composedImage_);

@@ -278,6 +278,7 @@ private:
   QRect lastShown_;
 
   QSize recordedSize_;  // invalid: none recorded
+  QString backgroundKey_;  // what the last BackgroundImage was painted from
 
   bool pauseShown_ = false;
   QImage pause1_, pause2_;

@@ -314,3 +314,20 @@ TEST_F(BoardBackgroundTest, RandomChoiceTakesOnlyIncludedEntries) {
   EXPECT_EQ(pick({{"Thousand", "y 1000"}}).BackgroundNumber, 1000);
   EXPECT_TRUE(view.Messages.empty());
 }
+
+TEST_F(BoardBackgroundTest, ABuildThatWouldChangeNothingKeepsThePicture) {
+  canvas->resize(640, 480);
+  canvas->BuildBackground(true);
+  const int builds = canvas->DrawCounters().BackgroundBuilds;
+  canvas->BuildBackground(true);
+  EXPECT_EQ(canvas->DrawCounters().BackgroundBuilds, builds);
+  canvas->resize(641, 480);  // another size
+  canvas->BuildBackground(true);
+  EXPECT_EQ(canvas->DrawCounters().BackgroundBuilds, builds + 1);
+  canvas->Background.BackgroundNumber = 416;  // another picture
+  canvas->BuildBackground(true);
+  EXPECT_EQ(canvas->DrawCounters().BackgroundBuilds, builds + 2);
+  canvas->Background.FadeBackground = !canvas->Background.FadeBackground;
+  canvas->BuildBackground(false);  // not forced: kept
+  EXPECT_EQ(canvas->DrawCounters().BackgroundBuilds, builds + 2);
+}

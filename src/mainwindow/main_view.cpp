@@ -60,8 +60,17 @@ bool TMainView::ShowAdvisoryMessage(const std::string& text, int page) {
 }
 
 void TMainView::RedrawCell(int column, int row) { window_.Canvas().RedrawCell(column, row); }
-void TMainView::RedrawBoard(bool showSolution) { window_.Canvas().RedrawAll(showSolution, true); }
-void TMainView::ShowSelection(int column, int row) { window_.Canvas().ShowSelection(column, row); }
+// A full redraw follows every game set-up, where the selection is set anew
+// without being moved.
+void TMainView::RedrawBoard(bool showSolution) {
+  window_.Canvas().RedrawAll(showSolution, true);
+  window_.RefreshSuggestMoveCommand();
+}
+
+void TMainView::ShowSelection(int column, int row) {
+  window_.Canvas().ShowSelection(column, row);
+  window_.RefreshSuggestMoveCommand();
+}
 void TMainView::ShowBoard() { window_.Canvas().ShowBoard(); }
 
 void TMainView::SetStatusPanel(int panel, const std::string& text) {

@@ -628,6 +628,13 @@ void TfrmKMain::EnableGameCommands(bool enabled) {
   for (QAction* item : {mnuPause, mnuQuitGame, mnuInsertBookmark, mnuGotoBookmark}) item->setEnabled(enabled);
 }
 
+void TfrmKMain::RefreshSuggestMoveCommand() {
+  const TSudoku_Interface& game = *game_;
+  const bool selected = game.SelectedColumn >= 0 && game.SelectedColumn <= game.LastColumn &&
+                        game.SelectedRow >= 0 && game.SelectedRow <= game.LastRow;
+  mnuTutorSuggestMove->setEnabled(selected && game.Givens[game.SelectedColumn][game.SelectedRow] == kEmptyCell);
+}
+
 void TfrmKMain::CheckLevelMenuItem(int level) {
   if (level >= 0 && level < 5) mnuLevels[static_cast<size_t>(level)]->setChecked(true);
 }

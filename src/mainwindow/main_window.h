@@ -103,6 +103,9 @@ public:
   int StatusPanelWidth(int panel) const;
   void RepaintStatusBar();
   void EnableGameCommands(bool enabled);
+  // The valid-move hint: enabled exactly when a cell is selected and it is
+  // not a given.
+  void RefreshSuggestMoveCommand();
   void CheckLevelMenuItem(int level);
   int CheckedLevelMenuItem() const;
   void SetLevelButtonCaption(const QString& caption);

@@ -144,6 +144,9 @@ int C_THintBalloonControl::CloseAll() {
 
 // ---------------------------------------------------------------------------
 
+// A tool-tip window is never activated, so the window that was active keeps
+// its active caption while the balloon is up; the balloon takes the keyboard
+// through its application-wide event filter instead of the window focus.
 C_THintBalloon::C_THintBalloon(int iconKind, const QString& title, const QString& text, const QPoint& target,
                                const QRect& screen)
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),

@@ -275,7 +275,9 @@ void TBoardCanvas::ResizeBoard(bool force) {
   recordedSize_ = now;
   FitBoardToWindow(AutomaticSize, AutomaticSize);
   BuildBackground(true);
-  RedrawAll(false, true);
+  // A paused board stays hidden: the pause screen is laid out anew instead.
+  if (pauseShown_) CoverForPause();
+  else RedrawAll(false, true);
 }
 
 void TBoardCanvas::ForgetRecordedSize() { recordedSize_ = QSize(); }
@@ -516,8 +518,7 @@ void TBoardCanvas::ShowBackgroundOnly() {
 // ---------------------------------------------------------------------------
 // The pause screen
 
-void TBoardCanvas::ShowPauseScreen() {
-  if (pauseShown_) return;
+void TBoardCanvas::CoverForPause() {
   EnsureComposedSize();
   {
     QPainter painter(&composedImage_);
@@ -527,18 +528,22 @@ void TBoardCanvas::ShowPauseScreen() {
   }
   selectionRect_ = QRect();
   haloColumn_ = haloRow_ = -1;
-
-  pause1_ = KeyedTransparent(module_.Image(QStringLiteral("BMP_PAUSE_1"), TResourceKind::Bitmap), kPauseKey);
-  pause2_ = KeyedTransparent(module_.Image(QStringLiteral("BMP_PAUSE_2"), TResourceKind::Bitmap), kPauseKey);
   pauseX1_ = std::max(5, (width() - pause1_.width()) / 2);
   const int y1 = std::max(100, (height() - pause1_.height() - 45 - pause2_.height()) / 2);
   pauseX2_ = std::max(5, (width() - pause2_.width()) / 2);
   pause1Pos_ = QPoint(pauseX1_, y1);
   pause2Pos_ = QPoint(pauseX2_, y1 + pause1_.height() + 15);
   pauseRight_ = true;
-  pauseShown_ = true;
   MarkDirty(rect());
   ShowBoard();
+}
+
+void TBoardCanvas::ShowPauseScreen() {
+  if (pauseShown_) return;
+  pause1_ = KeyedTransparent(module_.Image(QStringLiteral("BMP_PAUSE_1"), TResourceKind::Bitmap), kPauseKey);
+  pause2_ = KeyedTransparent(module_.Image(QStringLiteral("BMP_PAUSE_2"), TResourceKind::Bitmap), kPauseKey);
+  pauseShown_ = true;
+  CoverForPause();
 
   // The picture sways until the pause ends; the window keeps handling its
   // events meanwhile, and the input filter or the pause command ends it.

@@ -253,6 +253,7 @@ private:
   void MarkDirty(const QRect& rect);
   void EnsureComposedSize();
   void PauseStep();
+  void CoverForPause();
   void LoadCursors();
   void EndPauseFromFilter();
   void FallBackToDefaultGreen();

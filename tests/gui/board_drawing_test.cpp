@@ -260,9 +260,14 @@ TEST_F(BoardTest, PauseCoversTheBoardUntilAKeyEndsIt) {
   } counter;
   counter.seen = &keysSeen;
   canvas->installEventFilter(&counter);
+  QRgb underResize = 0;
   QTimer::singleShot(300, [&] {
     covered = canvas->ComposedImage().copy();
     EXPECT_TRUE(canvas->PauseScreenShown());
+    // A resize during the pause lays the pause screen out anew: no board shows.
+    canvas->resize(1060, 790);
+    QApplication::processEvents();
+    underResize = canvas->ComposedImage().pixel(canvas->width() / 2, canvas->height() / 3);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
     QApplication::sendEvent(canvas.get(), &press);
   });
@@ -273,10 +278,13 @@ TEST_F(BoardTest, PauseCoversTheBoardUntilAKeyEndsIt) {
   EXPECT_TRUE(game.ClockRunning);
   ASSERT_FALSE(covered.isNull());
   // Green at the top fading to black at the bottom.
-  const QRgb top = covered.pixel(2, 0), bottom = covered.pixel(2, canvas->height() - 1);
+  const QRgb top = covered.pixel(2, 0), bottom = covered.pixel(2, 760 - 1);
   // The top band: 0 + MulDiv(255, 128, 256), rounded half away from zero.
   EXPECT_EQ(top, qRgb(0, 128, 0));
-  EXPECT_EQ(covered.pixel(2, canvas->height() / 2), qRgb(0, 64, 0));
+  EXPECT_EQ(covered.pixel(2, 760 / 2), qRgb(0, 64, 0));
+  EXPECT_EQ(qRed(underResize), 0);
+  EXPECT_EQ(qBlue(underResize), 0);
+  EXPECT_GT(qGreen(underResize), 60);
   EXPECT_LT(qGreen(bottom), 3);
   // The board is back.
   EXPECT_EQ(canvas->ComposedImage().pixel(game.GridLeft + 3, game.GridTop + 3), canvas->TableImage().pixel(3, 3));

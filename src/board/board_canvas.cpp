@@ -276,8 +276,9 @@ void TBoardCanvas::ResizeBoard(bool force) {
   FitBoardToWindow(AutomaticSize, AutomaticSize);
   BuildBackground(true);
   // A paused board stays hidden: the pause screen is laid out anew instead.
+  // A shown solution keeps its own digits through a resize.
   if (pauseShown_) CoverForPause();
-  else RedrawAll(false, true);
+  else RedrawAll(game_.SolutionShown, true);
 }
 
 void TBoardCanvas::ForgetRecordedSize() { recordedSize_ = QSize(); }

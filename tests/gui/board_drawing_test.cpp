@@ -223,6 +223,16 @@ TEST_F(BoardTest, ShowSolutionDrawsRevealedCellsWithTheThirdRow) {
   }
   // The givens keep the first row.
   EXPECT_EQ(game.GivenCount, 9);
+  // A resize afterwards keeps the solution's digits.
+  game.SolutionShown = true;
+  canvas->resize(820, 700);
+  canvas->ForgetRecordedSize();
+  canvas->ResizeBoard(true);
+  const TPoint p = CellPosition(game, 1, 0);
+  const QRect area(p.X, p.Y, game.CellWidth - 2, game.CellHeight - 2);
+  const QPoint moved(game.GridLeft, game.GridTop);
+  EXPECT_EQ(Composed(area), Expected(canvas->TableImage(), area.translated(-moved), canvas->DigitImage(2, 7),
+                                     QPoint(p.X, p.Y) - moved));
 }
 
 TEST_F(BoardTest, GivingUpLeavesTheTableAndClosingLeavesTheBackground) {

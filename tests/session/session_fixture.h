@@ -23,25 +23,15 @@
 #include "storage/file_util.h"
 #include "storage/preferences.h"
 #include "storage/text_util.h"
-#include "support/fake_view.h"
-#include "support/temp_folder.h"
+#include "support/data_folder_test.h"
 
-inline std::string ReadSessionFixture(const std::string& name) {
-  std::ifstream in(std::string(VORNIX_TEST_DATA_DIR) + "/session/" + name, std::ios::binary);
-  if (!in) throw std::runtime_error("missing fixture " + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+inline std::string ReadSessionFixture(const std::string& name) { return ReadTestData("session/" + name); }
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public TDataFolderTest {
 protected:
-  SessionTest() : xdg_("XDG_DATA_HOME", folder.Path() + "xdg"), home_("HOME", folder.Path() + "home") {}
-
   void SetUp() override {
-    StartApplicationConfig(kProductFolderName, folder.Path() + "program");
+    TDataFolderTest::SetUp();
     SaveDialogFileName().clear();  // the one save dialog of the program
-    previousClock_ = SetGameClock(&clock);
     clock.Set(EncodeDateTime({2008, 5, 17, 10, 0, 0, 0}));
     SetupGrid(game);
     game.PlayerName = "Player 1";
@@ -59,18 +49,6 @@ protected:
     game.GridTop = 50;
   }
 
-  void TearDown() override {
-    SetGameClock(previousClock_);
-    ShutdownApplicationConfig();
-  }
-
-  std::string DataPath(const std::string& name) const { return ApplicationConfig().DataFolderPath + name; }
-  std::string Data(const std::string& name) const {
-    std::string bytes;
-    ReadFileBytes(DataPath(name), bytes);
-    return bytes;
-  }
-  bool DataExists(const std::string& name) const { return FileExists(DataPath(name)); }
   // The results of the games recorded so far, in order: the "Won"/"Lost"
   // column of each line of the game log.
   std::vector<std::string> RecordedGames() const {
@@ -118,11 +96,6 @@ protected:
         if (game.Board[c][r] == kEmptyCell) game.Board[c][r] = game.Solution[c][r];
   }
 
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& m : view.Messages) texts.push_back(m.Text);
-    return texts;
-  }
   bool Called(const std::string& call) const {
     for (const std::string& c : view.Calls)
       if (c == call) return true;
@@ -134,14 +107,4 @@ protected:
       if (view.Calls[i] == call) return static_cast<int>(i);
     return -1;
   }
-
-  TTempFolder folder;
-  TFakeView view;
-  TFixedClock clock;
-  TSudoku_Interface game;
-
-private:
-  TScopedEnv xdg_;
-  TScopedEnv home_;
-  const TGameClock* previousClock_ = nullptr;
 };

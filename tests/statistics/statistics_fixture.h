@@ -15,25 +15,14 @@
 #include "engine/sudoku_class.h"
 #include "statistics/stat_files.h"
 #include "storage/app_config.h"
-#include "support/fake_view.h"
-#include "support/temp_folder.h"
+#include "support/data_folder_test.h"
 
-inline std::string ReadStatisticsFixture(const std::string& name) {
-  std::ifstream in(std::string(VORNIX_TEST_DATA_DIR) + "/statistics/" + name, std::ios::binary);
-  if (!in) throw std::runtime_error("missing fixture " + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+inline std::string ReadStatisticsFixture(const std::string& name) { return ReadTestData("statistics/" + name); }
 
-class StatisticsTest : public ::testing::Test {
+class StatisticsTest : public TDataFolderTest {
 protected:
-  StatisticsTest()
-      : xdg_("XDG_DATA_HOME", folder.Path() + "xdg"), home_("HOME", folder.Path() + "home") {}
-
   void SetUp() override {
-    StartApplicationConfig(kProductFolderName, folder.Path() + "program");
-    previousClock_ = SetGameClock(&clock);
+    TDataFolderTest::SetUp();
     clock.Set(EncodeDateTime({2008, 3, 15, 21, 5, 9, 0}));
     RandomSeed = 12345;
     game.PlayerName = "Player 1";
@@ -43,44 +32,6 @@ protected:
     game.GameNumber = "123456789";
     game.ConfirmEnterHiScores = true;
   }
-
-  void TearDown() override {
-    SetGameClock(previousClock_);
-    ShutdownApplicationConfig();
-  }
-
-  // Files of the data folder.
-  std::string DataPath(const std::string& name) const { return ApplicationConfig().DataFolderPath + name; }
-  std::string Data(const std::string& name) const {
-    std::ifstream in(DataPath(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void PutData(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(DataPath(name), std::ios::binary | std::ios::trunc);
-    out << bytes;
-  }
-  bool DataExists(const std::string& name) const {
-    std::ifstream in(DataPath(name));
-    return static_cast<bool>(in);
-  }
-
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& m : view.Messages) texts.push_back(m.Text);
-    return texts;
-  }
-
-  TTempFolder folder;
-  TFakeView view;
-  TFixedClock clock;
-  TSudoku_Interface game;
-
-private:
-  TScopedEnv xdg_;
-  TScopedEnv home_;
-  const TGameClock* previousClock_ = nullptr;
 };
 
 // The 67-character record of "Stat.dat" from its eight numbers.

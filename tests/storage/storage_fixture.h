@@ -8,16 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_view.h"
-#include "support/temp_folder.h"
+#include "support/data_folder_test.h"
 
-inline std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(VORNIX_TEST_DATA_DIR) + "/storage/" + name, std::ios::binary);
-  if (!in) throw std::runtime_error("missing fixture " + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+inline std::string ReadFixture(const std::string& name) { return ReadTestData("storage/" + name); }
 
 class StorageTest : public ::testing::Test {
 protected:

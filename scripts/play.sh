@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-exec build/bin/vornix-puzzle new 2 1 "$(date +%s)"
+exec build/bin/vornix

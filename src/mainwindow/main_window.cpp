@@ -552,7 +552,7 @@ void TfrmKMain::RestoreWindowState() {
 }
 
 void TfrmKMain::CreateLongLivedWindows() {
-  gameWon_ = new TfrmKGameWon(this, *game_, module_);
+  if (!gameWon_) gameWon_ = new TfrmKGameWon(this, *game_, module_);
 }
 
 void TfrmKMain::m_AppActivate() {
@@ -568,6 +568,9 @@ void TfrmKMain::m_AppActivate() {
   Timer1->start();
   TSudoku_Interface& game = *game_;
   if (!ResumeHeldGame(game, true)) StartGame(game, kStartNewGame, game.GameIndex, std::string(), true, game.PlayerName);
+  if (!gameWon_) QTimer::singleShot(0, this, [this] {
+      if (!gameWon_ && !closing_) CreateLongLivedWindows();
+    });
 }
 
 void TfrmKMain::fnAppDeactivate() { balloons_->CloseAll(); }

@@ -74,7 +74,6 @@ int RunVornix(QApplication& app) {
     window.SetupGameObject();
     window.RestoreWindowState();
     window.Canvas().ShowBoard();
-    window.CreateLongLivedWindows();
     window.show();
     splash->finish(&window);
     splash.reset();

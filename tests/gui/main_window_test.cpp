@@ -315,3 +315,24 @@ TEST(StatusPanelWidthFactor, FollowsTheScreenHeight) {
   EXPECT_DOUBLE_EQ(PanelWidthFactor(768), 1.6);
   EXPECT_DOUBLE_EQ(PanelWidthFactor(400), 1.6);
 }
+
+TEST_F(MainWindowTest, PauseHoldsTheClockUntilAKeyPressEndsIt) {
+  StartWindow();
+  TSudoku_Interface& game = Game();
+  bool shownDuringPause = false;
+  bool clockStoodDuringPause = false;
+  bool buttonDownDuringPause = false;
+  QTimer::singleShot(100, [&] {
+    shownDuringPause = Canvas().PauseScreenShown();
+    clockStoodDuringPause = !game.ClockRunning;
+    buttonDownDuringPause = window->mnuPause->isChecked();
+    PressKey(&Canvas(), Qt::Key_Space);
+  });
+  window->mnuPause->trigger();  // returns once the pause is over
+  EXPECT_TRUE(shownDuringPause);
+  EXPECT_TRUE(clockStoodDuringPause);
+  EXPECT_TRUE(buttonDownDuringPause);
+  EXPECT_FALSE(Canvas().PauseScreenShown());
+  EXPECT_FALSE(window->mnuPause->isChecked());
+  EXPECT_TRUE(game.ClockRunning);
+}

@@ -23,9 +23,10 @@ struct TParsed {
   std::vector<TLine> Lines;
 };
 
-TParsed Parse(const std::string& fileName) {
+// The lines of a profile text.
+TParsed ParseText(std::string fileText) {
   TParsed parsed;
-  ReadFileBytes(fileName, parsed.Text);  // a missing file reads as empty
+  parsed.Text = std::move(fileText);
   const std::string& text = parsed.Text;
   size_t pos = 0;
   while (pos < text.size()) {
@@ -54,6 +55,12 @@ TParsed Parse(const std::string& fileName) {
     parsed.Lines.push_back(std::move(line));
   }
   return parsed;
+}
+
+TParsed Parse(const std::string& fileName) {
+  std::string text;
+  ReadFileBytes(fileName, text);  // a missing file reads as empty
+  return ParseText(std::move(text));
 }
 
 const size_t kNone = static_cast<size_t>(-1);
@@ -100,39 +107,55 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
   return line == kNone ? defaultValue : parsed.Lines[line].Value;
 }
 
-void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  TParsed parsed = Parse(fileName_);
-  std::string& text = parsed.Text;
+namespace {
+
+// One key written into the text of a profile file: its line changed, or a
+// line (or the section) added. Every other byte stays.
+std::string WithValue(std::string text, const std::string& section, const std::string& key,
+                      const std::string& value) {
+  const TParsed parsed = ParseText(std::move(text));
+  std::string result = parsed.Text;
   const std::string keyName = TrimSpaces(key);
   const std::string newValue = TrimSpaces(WithoutLineEnds(value));
 
   const size_t header = FindHeader(parsed, section);
   if (header == kNone) {
-    if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += "\r\n";
-    text += "[" + TrimSpaces(section) + "]\r\n" + keyName + "=" + newValue + "\r\n";
-    Store(fileName_, text);
-    return;
+    if (!result.empty() && result.back() != '\n' && result.back() != '\r') result += "\r\n";
+    return result + "[" + TrimSpaces(section) + "]\r\n" + keyName + "=" + newValue + "\r\n";
   }
   const size_t line = FindKey(parsed, section, key);
   if (line != kNone) {
     // The stored spelling of the key stays; only its line changes.
     const TLine& l = parsed.Lines[line];
-    text.replace(l.Start, l.End - l.Start, l.Name + "=" + newValue);
-    Store(fileName_, text);
-    return;
+    return result.replace(l.Start, l.End - l.Start, l.Name + "=" + newValue);
   }
   // A new key goes after the last non-blank line of the section, before the
   // blank lines that separate it from the next one.
   const size_t end = SectionEnd(parsed, header);
   size_t last = header;
   for (size_t i = header + 1; i < end; ++i)
-    if (!TrimSpaces(text.substr(parsed.Lines[i].Start, parsed.Lines[i].End - parsed.Lines[i].Start)).empty())
+    if (!TrimSpaces(result.substr(parsed.Lines[i].Start, parsed.Lines[i].End - parsed.Lines[i].Start)).empty())
       last = i;
   const TLine& l = parsed.Lines[last];
   std::string insert = keyName + "=" + newValue + "\r\n";
   if (l.Next == l.End) insert = "\r\n" + insert;  // the file ended without a line end
-  text.insert(l.Next, insert);
-  Store(fileName_, text);
+  return result.insert(l.Next, insert);
+}
+
+}  // namespace
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  WriteStrings(section, {{key, value}});
+}
+
+void TIniFile::WriteStrings(const std::string& section,
+                            const std::vector<std::pair<std::string, std::string>>& keyValues) {
+  std::string before;
+  ReadFileBytes(fileName_, before);
+  std::string text = before;
+  for (const auto& [key, value] : keyValues) text = WithValue(std::move(text), section, key, value);
+  // A write that changes nothing leaves the file alone (it is on disk already).
+  if (text != before || !FileExists(fileName_)) Store(fileName_, text);
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const {

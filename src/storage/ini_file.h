@@ -40,6 +40,10 @@ public:
   // Throws EIniFileError("Unable to write to " + file name) on failure. Line
   // ends inside the value would split the line, so they are written as blanks.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  // Several keys of one section written as one write, with the same result as
+  // writing them one after the other (a list of numbered keys, say).
+  void WriteStrings(const std::string& section,
+                    const std::vector<std::pair<std::string, std::string>>& keyValues);
 
   // Decimal 32-bit integers; a missing or malformed value gives the default.
   int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;

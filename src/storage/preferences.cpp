@@ -129,8 +129,11 @@ std::vector<std::string> TPreferences::ReadSlotList(const TSlotPref& slots) cons
 
 void TPreferences::WriteSlotList(const TSlotPref& slots, const std::vector<std::string>& values) {
   const int count = slots.Count > 0 ? slots.Count : static_cast<int>(values.size());
+  std::vector<std::pair<std::string, std::string>> keyValues;
   for (int i = 0; i < count; ++i)
-    WriteSlot(slots, slots.First + i, i < static_cast<int>(values.size()) ? values[i] : std::string());
+    keyValues.emplace_back(SlotKey(slots, slots.First + i),
+                           i < static_cast<int>(values.size()) ? values[i] : std::string());
+  ini_.WriteStrings(slots.Section, keyValues);
 }
 
 bool TPreferences::ShowsMessage(const std::string& messageKey) const {

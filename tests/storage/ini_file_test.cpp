@@ -2,6 +2,8 @@
 // that keep every other byte of the file.
 #include "storage/ini_file.h"
 
+#include <sys/stat.h>
+
 #include "storage_fixture.h"
 
 namespace {
@@ -126,6 +128,32 @@ TEST_F(IniFileTest, SectionListingsErasingAndDeletingKeys) {
                                  "w=0" + C);
   ini.EraseSection("A");
   EXPECT_EQ(Get("cnfg.dat"), "[B]" + C + "z=1" + C);
+}
+
+TEST_F(IniFileTest, SeveralKeysInOneWriteMatchWritesOneByOne) {
+  const std::string start = "; list" + C + "[Game_Numbers]" + C + "game02 = 7" + C + C + "[Other]" + C + "x=1";
+  Put("cnfg.dat", start);
+  ini.WriteString("Game_Numbers", "Game01", "000000001");
+  ini.WriteString("Game_Numbers", "Game02", "000000002");
+  ini.WriteString("Game_Numbers", "Game03", "");
+  ini.WriteString("New", "A", "b");
+  const std::string oneByOne = Get("cnfg.dat");
+
+  Put("cnfg.dat", start);
+  ini.WriteStrings("Game_Numbers", {{"Game01", "000000001"}, {"Game02", "000000002"}, {"Game03", ""}});
+  ini.WriteStrings("New", {{"A", "b"}});
+  EXPECT_EQ(Get("cnfg.dat"), oneByOne);
+}
+
+TEST_F(IniFileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
+  Put("cnfg.dat", "[Preference]" + C + "Level=2" + C);
+  struct stat before {};
+  ASSERT_EQ(::stat(Path("cnfg.dat").c_str(), &before), 0);
+  ini.WriteString("preference", "Level", " 2 ");
+  struct stat after {};
+  ASSERT_EQ(::stat(Path("cnfg.dat").c_str(), &after), 0);
+  EXPECT_EQ(before.st_ino, after.st_ino);  // not replaced
+  EXPECT_EQ(Get("cnfg.dat"), "[Preference]" + C + "Level=2" + C);
 }
 
 TEST_F(IniFileTest, AWriteThatCannotReachTheDiskThrowsAndChangesNothing) {

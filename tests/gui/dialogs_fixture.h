@@ -23,8 +23,7 @@
 #include "engine/sudoku_class.h"
 #include "platform/resource_module.h"
 #include "storage/app_config.h"
-#include "support/fake_view.h"
-#include "support/temp_folder.h"
+#include "support/data_folder_test.h"
 
 // Texts of the window side in test messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -75,14 +74,11 @@ void WhenModal(std::function<void(T&)> answer) {
   QTimer::singleShot(0, *attempt);
 }
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public TDataFolderTest {
 protected:
-  DialogTest() : xdg_("XDG_DATA_HOME", folder.Path() + "xdg"), home_("HOME", folder.Path() + "home") {}
-
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    StartApplicationConfig(kProductFolderName, folder.Path() + "program");
-    previousClock_ = SetGameClock(&clock);
+    TDataFolderTest::SetUp();
     clock.Set(EncodeDateTime({2008, 3, 15, 21, 5, 9, 0}));
     RandomSeed = 12345;
     SetupGrid(game);
@@ -97,31 +93,9 @@ protected:
   }
 
   void TearDown() override {
-    SetGameClock(previousClock_);
-    ShutdownApplicationConfig();
+    TDataFolderTest::TearDown();
     QLocale::setDefault(QLocale::system());
   }
 
-  std::string DataPath(const std::string& name) const { return ApplicationConfig().DataFolderPath + name; }
-  std::string Data(const std::string& name) const {
-    std::ifstream in(DataPath(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void PutData(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(DataPath(name), std::ios::binary | std::ios::trunc);
-    out << bytes;
-  }
-
-  TTempFolder folder;
-  TFakeView view;
-  TFixedClock clock;
-  TSudoku_Interface game;
   TResourceModule module;
-
-private:
-  TScopedEnv xdg_;
-  TScopedEnv home_;
-  const TGameClock* previousClock_ = nullptr;
 };

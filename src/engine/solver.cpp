@@ -31,7 +31,7 @@ struct Geometry {
   // Units 0..8 rows (cells by column), 9..17 columns (cells by row),
   // 18..26 boxes (cells by box position).
   std::array<std::array<uint8_t, 9>, 27> units{};
-  uint8_t rowOf[81], columnOf[81], boxOf[81];
+  uint8_t rowOf[81], columnOf[81], boxOf[81], boxPosition[81];
   uint8_t readingOrder[81];  // cells row by row, each row from column 0
 
   Geometry() {
@@ -39,6 +39,7 @@ struct Geometry {
       columnOf[i] = static_cast<uint8_t>(i / 9);
       rowOf[i] = static_cast<uint8_t>(i % 9);
       boxOf[i] = static_cast<uint8_t>(BoxOf(i / 9, i % 9));
+      boxPosition[i] = static_cast<uint8_t>((i % 9) % 3 * 3 + (i / 9) % 3);
       readingOrder[i] = static_cast<uint8_t>(Cell(i % 9, i / 9));
     }
     for (int i = 0; i < 9; ++i)
@@ -61,8 +62,7 @@ public:
   bool Run(int target, int& level);
 
 private:
-  bool IsSparse() const;
-  void Load();
+  bool Load();
   bool SinglePass();
   bool HiddenSingles();
   bool Pointing();
@@ -98,18 +98,15 @@ private:
   }
 };
 
-bool Grader::IsSparse() const {
-  int filled[9] = {};
-  for (int i = 0; i < 81; ++i) filled[geometry.boxOf[i]] += work_[i] != kEmptyCell;
-  for (int box = 0; box < 9; ++box)
-    if (filled[box] < 2) return true;
-  return false;
-}
-
-void Grader::Load() {
+// Copies Board into the working grid and builds the candidates. Returns
+// whether the working grid it replaced (the previous call's) was sparse: a box
+// with fewer than two numbers.
+bool Grader::Load() {
   const TCell* board = &game_.Board[0][0];
   Mask rows[9] = {}, columns[9] = {}, boxes[9] = {};
+  int filled[9] = {};
   for (int i = 0; i < 81; ++i) {
+    filled[geometry.boxOf[i]] += work_[i] != kEmptyCell;
     const TCell v = board[i];
     work_[i] = v;
     if (v >= 0 && v <= 8) {
@@ -130,6 +127,9 @@ void Grader::Load() {
       cand_[i] = 0;
     }
   }
+  for (int box = 0; box < 9; ++box)
+    if (filled[box] < 2) return true;
+  return false;
 }
 
 // Fills every empty cell with one candidate, row by row; later cells see the
@@ -155,28 +155,39 @@ bool Grader::SinglePass() {
   return kept != before;
 }
 
-// A digit with one place in a unit: that cell keeps only the digit. While
-// one digit is handled its own places do not change (only other digits are
-// removed), so its places are gathered once per digit.
+// A digit with one place in a unit: that cell keeps only the digit. The
+// places of every digit in every unit are gathered once and kept up to date
+// as digits leave cells, so each digit sees the removals of the digits
+// before it.
 bool Grader::HiddenSingles() {
+  unsigned inRow[9][9] = {}, inColumn[9][9] = {}, inBox[9][9] = {};  // [digit][unit]: positions
+  for (int i = 0; i < 81; ++i)
+    for (unsigned m = cand_[i]; m; m &= m - 1) {
+      const int d = __builtin_ctz(m);
+      inRow[d][geometry.rowOf[i]] |= 1u << geometry.columnOf[i];
+      inColumn[d][geometry.columnOf[i]] |= 1u << geometry.rowOf[i];
+      inBox[d][geometry.boxOf[i]] |= 1u << geometry.boxPosition[i];
+    }
   bool changed = false;
+  auto keepOnly = [&](int i, int d) {
+    const unsigned removed = cand_[i] & ~(1u << d);
+    if (!removed) return;
+    cand_[i] = static_cast<Mask>(1u << d);
+    changed = true;
+    for (unsigned m = removed; m; m &= m - 1) {
+      const int e = __builtin_ctz(m);
+      inRow[e][geometry.rowOf[i]] &= ~(1u << geometry.columnOf[i]);
+      inColumn[e][geometry.columnOf[i]] &= ~(1u << geometry.rowOf[i]);
+      inBox[e][geometry.boxOf[i]] &= ~(1u << geometry.boxPosition[i]);
+    }
+  };
   for (int d = 0; d < 9; ++d) {
-    const Mask bit = static_cast<Mask>(1u << d);
-    unsigned inRow[9] = {}, inColumn[9] = {}, inBox[9] = {};  // positions within the unit
-    for (int c = 0; c < 9; ++c)
-      for (int r = 0; r < 9; ++r)
-        if (cand_[Cell(c, r)] & bit) {
-          inRow[r] |= 1u << c;
-          inColumn[c] |= 1u << r;
-          inBox[BoxOf(c, r)] |= 1u << ((r % 3) * 3 + c % 3);
-        }
-    const Mask others = static_cast<Mask>(kAllDigits & ~bit);
     for (int r = 0; r < 9; ++r)
-      if (Count(inRow[r]) == 1) changed |= Remove(Cell(__builtin_ctz(inRow[r]), r), others);
+      if (Count(inRow[d][r]) == 1) keepOnly(Cell(__builtin_ctz(inRow[d][r]), r), d);
     for (int c = 0; c < 9; ++c)
-      if (Count(inColumn[c]) == 1) changed |= Remove(Cell(c, __builtin_ctz(inColumn[c])), others);
+      if (Count(inColumn[d][c]) == 1) keepOnly(Cell(c, __builtin_ctz(inColumn[d][c])), d);
     for (int b = 0; b < 9; ++b)
-      if (Count(inBox[b]) == 1) changed |= Remove(BoxCell(b, __builtin_ctz(inBox[b])), others);
+      if (Count(inBox[d][b]) == 1) keepOnly(BoxCell(b, __builtin_ctz(inBox[d][b])), d);
   }
   return changed;
 }
@@ -355,8 +366,7 @@ bool Grader::RunTechniques(int tier) {
 
 bool Grader::Run(int target, int& level) {
   level = 0;
-  const bool sparse = IsSparse();  // before Load refreshes Solution
-  Load();
+  const bool sparse = Load();
   if (sparse) level = 3;
   if (level == 0 && empty_ > 40) level = 1;
   bool solved = empty_ == 0;

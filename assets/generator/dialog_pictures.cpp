@@ -115,17 +115,7 @@ QImage HiScore(bool newEntry) {
   p.translate(16, 6);
   p.scale(80 / 24.0, 80 / 24.0);
   TIcon ic(p, 80);
-  QPainterPath cup(QPointF(6, 3));
-  cup.lineTo(18, 3);
-  cup.cubicTo(QPointF(18, 11), QPointF(15, 14), QPointF(12, 14));
-  cup.cubicTo(QPointF(9, 14), QPointF(6, 11), QPointF(6, 3));
-  QPainterPath handles;
-  handles.addEllipse(QRectF(2, 4, 6, 6));
-  handles.addEllipse(QRectF(16, 4, 6, 6));
-  QPainterPath holes;
-  holes.addEllipse(QRectF(3.4, 5.4, 3.2, 3.2));
-  holes.addEllipse(QRectF(17.4, 5.4, 3.2, 3.2));
-  ic.Shape(handles.subtracted(holes).united(cup), kYellow);
+  ic.Shape(ic.TrophyCup(), kYellow);
   ic.Flat(ic.Rounded(QRectF(8.5, 4, 1.4, 7), 0.7), QColor(255, 255, 255, 150));
   ic.Shape(ic.Rounded(QRectF(10.5, 13.5, 3, 4), 0.3), QColor(0xD4, 0x9B, 0x1A));
   ic.Shape(ic.Rounded(QRectF(6.5, 17.5, 11, 5), 0.8), kBrown);

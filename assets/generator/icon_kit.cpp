@@ -100,4 +100,18 @@ QImage Disabled(const QImage& image) {
   return out;
 }
 
+QPainterPath TIcon::TrophyCup() const {
+  QPainterPath cup(QPointF(6, 3));
+  cup.lineTo(18, 3);
+  cup.cubicTo(QPointF(18, 11), QPointF(15, 14), QPointF(12, 14));
+  cup.cubicTo(QPointF(9, 14), QPointF(6, 11), QPointF(6, 3));
+  QPainterPath handles;
+  handles.addEllipse(QRectF(2, 4, 6, 6));
+  handles.addEllipse(QRectF(16, 4, 6, 6));
+  QPainterPath holes;
+  holes.addEllipse(QRectF(3.5, 5.5, 3, 3));
+  holes.addEllipse(QRectF(17.5, 5.5, 3, 3));
+  return handles.subtracted(holes).united(cup);
+}
+
 }  // namespace icon

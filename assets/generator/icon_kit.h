@@ -29,6 +29,9 @@ public:
   QPainterPath Circle(QPointF c, double r) const;
   // An arrow along a path: the stroke plus a head at the end.
   QPainterPath ArrowStroke(const QPainterPath& path, double width, double head) const;
+  // The trophy's cup with its two ring handles (the score icon, the
+  // hi-score pictures).
+  QPainterPath TrophyCup() const;
 
   QPainter& p;
   double pixel;  // one device pixel in units

@@ -268,17 +268,7 @@ void WebPage(TIcon& ic) {
 }
 
 void Score(TIcon& ic) {
-  QPainterPath cup(QPointF(6, 3));
-  cup.lineTo(18, 3);
-  cup.cubicTo(QPointF(18, 11), QPointF(15, 14), QPointF(12, 14));
-  cup.cubicTo(QPointF(9, 14), QPointF(6, 11), QPointF(6, 3));
-  QPainterPath handles;
-  handles.addEllipse(QRectF(2, 4, 6, 6));
-  handles.addEllipse(QRectF(16, 4, 6, 6));
-  QPainterPath inner;
-  inner.addEllipse(QRectF(3.6, 5.6, 2.8, 2.8));
-  inner.addEllipse(QRectF(17.6, 5.6, 2.8, 2.8));
-  ic.Shape(handles.subtracted(inner).united(cup), kYellow);
+  ic.Shape(ic.TrophyCup(), kYellow);
   ic.Shape(ic.Rounded(QRectF(10.5, 13.5, 3, 4), 0.3), QColor(0xD4, 0x9B, 0x1A));
   ic.Shape(ic.Rounded(QRectF(7, 17.5, 10, 4), 0.8), kBrown);
 }

@@ -19,7 +19,10 @@ inline constexpr int kMaxPlayers = 20;
 inline constexpr size_t kMaxPlayerNameBytes = 30;
 inline constexpr const char* kDefaultPlayers[] = {"Player 1", "Player 2", "Player 3"};
 // Characters a name may not hold (the messages list the first nine).
-inline constexpr const char* kForbiddenNameCharacters = "\\/:*?\"<>|;=+";
+// Square brackets too: a name is a section name and a key of the statistics
+// files, which are found by a plain byte search for "[" name "]", so a name
+// with a bracket could stand for another player's record.
+inline constexpr const char* kForbiddenNameCharacters = "\\/:*?\"<>|;=+[]";
 
 // Messages of the players dialogs.
 inline constexpr const char* kMsgEnterOneCharacter = "请输入至少一个字符.";

@@ -69,7 +69,7 @@ TEST_F(PlayersTest, NamesFollowTheRulesWithTheirMessages) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(CheckPlayerName(c.name, players, c.renamedFrom), c.problem);
   }
-  for (const char ch : std::string("\\/:*?\"<>|;=+")) {
+  for (const char ch : std::string("\\/:*?\"<>|;=+[]")) {
     SCOPED_TRACE(ch);
     EXPECT_EQ(CheckPlayerName(std::string("A") + ch + "B", players, nullptr), TPlayerNameProblem::ForbiddenCharacter);
   }

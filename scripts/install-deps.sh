@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev
-  qt6-translations-l10n libgl1-mesa-dev fonts-noto-cjk
+  libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n libgl1-mesa-dev
+  fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

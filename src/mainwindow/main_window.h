@@ -6,6 +6,10 @@
 // number pop-up lives with the canvas), and it implements the core's view
 // seam through TMainView.
 //
+// Its commands are the rows of one table (action_table.h); the actions,
+// menus, bars and their stored layout are made in main_window_bars.cpp, the
+// handlers live in main_window_commands.cpp, closing in main_window_closing.cpp.
+//
 // Start-up runs in the order the program needs (see startup.cpp): the window
 // is created (FormCreate), the game object is set up, the window state
 // restored, and the first game starts when the application first comes to
@@ -16,16 +20,18 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/sudoku_class.h"
+#include "mainwindow/action_table.h"
 #include "mainwindow/toolbar_layout.h"
 
 class QAction;
-class QActionGroup;
 class QLabel;
 class QMenu;
+class QScreen;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -102,9 +108,10 @@ public:
   QString StatusPanelText(int panel) const;
   int StatusPanelWidth(int panel) const;
   void RepaintStatusBar();
+  // The session's game commands (pause, give up, the bookmarks): enabled
+  // while a game is in progress.
   void EnableGameCommands(bool enabled);
-  // The valid-move hint: enabled exactly when a cell is selected and it is
-  // not a given.
+  // The selection moved: the valid-move hint follows its rule again.
   void RefreshSuggestMoveCommand();
   void CheckLevelMenuItem(int level);
   int CheckedLevelMenuItem() const;
@@ -144,55 +151,14 @@ public:
   // What the close writes once it goes ahead.
   void FormClose();
 
-  // Menu items, toolbar buttons and status panels, named as the game names them.
-  QAction* mnuNew = nullptr;
-  QAction* mnuRestart = nullptr;
-  QAction* mnuSelect = nullptr;
-  QAction* mnuSaveGame = nullptr;
-  QAction* mnuLoadGame = nullptr;
-  QAction* mnuPrint = nullptr;
-  QAction* mnuPlayers = nullptr;
-  QAction* mnuHoldAndExit = nullptr;
-  QAction* mnuExit = nullptr;
-  QAction* mnuUndo = nullptr;
-  QAction* mnuRedo = nullptr;
-  QAction* mnuInsertBookmark = nullptr;
-  QAction* mnuGotoBookmark = nullptr;
-  QAction* mnuPause = nullptr;
-  QAction* mnuQuitGame = nullptr;
-  std::array<QAction*, 5> mnuLevels{};  // mnuLevelsVeryEasy .. mnuLevelsVeryDifficult
-  QAction* mnuSolve = nullptr;
-  QAction* mnuTutorSuggestMove = nullptr;
-  QAction* mnuStatistics = nullptr;
-  QAction* mnuHiScores = nullptr;
-  QAction* mnuLogStatistics = nullptr;
-  QAction* mnuCustomize = nullptr;
-  QAction* mnuComments = nullptr;
-  QAction* mnuHelpContents = nullptr;
-  QAction* mnuAbout = nullptr;
-
-  QMenu* mnuFile = nullptr;
-  QMenu* mnuGame = nullptr;
-  QMenu* mnuLevelsMenu = nullptr;
-  QMenu* mnuStatisticsMenu = nullptr;
-  QMenu* mnuTools = nullptr;
-  QMenu* mnuHelp = nullptr;
-
-  QToolBar* ToolbarMain = nullptr;
-  QToolBar* ToolbarNumbers = nullptr;
-  QAction* tbNew_Large = nullptr;
-  QToolButton* tbLevels_Large = nullptr;
-  QAction* tbUndo_Large = nullptr;
-  QAction* tbRedo_Large = nullptr;
-  QAction* tbStats_Large = nullptr;
-  QAction* tbHelp_Large = nullptr;
-  QAction* tbExit_Large = nullptr;
-  std::array<QAction*, 9> tbNumber{};  // tbNumber1 .. tbNumber9
-  QAction* tbNumberClear = nullptr;
-  QAction* mnuNumberLarge = nullptr;
-  QAction* mnuNumberSmall = nullptr;
-
-  QTimer* Timer1 = nullptr;
+  // The commands' actions, menus and toolbars by the names the game gives them
+  // ("mnuNew", "tbNumber3", "mnuFile", "ToolbarMain"); an unknown name throws
+  // std::out_of_range. The rows of MainActions() make them.
+  QAction* Action(const std::string& name) const;
+  QMenu* Menu(const std::string& name) const;
+  QToolBar* Toolbar(const std::string& name) const;
+  // The level drop-down of the main toolbar (tbLevels_Large).
+  QToolButton* LevelButton() const { return levelButton_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -200,14 +166,23 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  QAction* NewAction(const char* name, const QString& caption, QIcon icon = QIcon());
+  // The actions, menus, toolbars and status bar; the bars' designed state kept
+  // for the bar reset (main_window_bars.cpp).
+  void CreateBars();
+  void CreateActions();
   void CreateMenus();
   void CreateToolbars();
   void CreateStatusBar();
   void PlaceToolbarsAsDesigned();
   void WidenStatusPanels();
   void SetStatusPanelIcon(int panel, int smallImage);
-  QAction* FileMenuItem(const std::string& name) const;
+  // The level item of a level (0..4) from the table.
+  QAction* LevelItem(int level) const;
+  QScreen* Screen() const;
+  // Whether a row's rule lets its command be used now, and every action set
+  // to its rule.
+  bool RuleHolds(TActionRule rule) const;
+  void RefreshCommandStates();
 
   const TResourceModule& module_;
   std::unique_ptr<TSudoku_Interface> game_;
@@ -216,8 +191,14 @@ private:
   THelpViewer* help_ = nullptr;
   C_THintBalloonControl* balloons_ = nullptr;
   QPointer<TfrmKGameWon> gameWon_;
-  QActionGroup* levelGroup_ = nullptr;
-  QActionGroup* modeGroup_ = nullptr;
+  std::map<std::string, QAction*> actions_;
+  std::map<std::string, QMenu*> menus_;
+  std::map<std::string, QToolBar*> toolbars_;
+  QToolButton* levelButton_ = nullptr;
+  QTimer* timer1_ = nullptr;  // Timer1: the one-second clock
+  // The game commands' state as the session last set it; none before the
+  // first game starts or ends.
+  std::optional<bool> gameCommandsEnabled_;
   std::array<QLabel*, kStatusPanelCount> panelText_{};
   std::array<QLabel*, kStatusPanelCount> panelIcon_{};
   std::array<QWidget*, kStatusPanelCount> panels_{};

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "mainwindow/action_table.h"
 #include "storage/text_util.h"
 
 namespace {
@@ -23,11 +24,12 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 const std::vector<TMenuLink>& DefaultFileMenuLinks() {
-  static const std::vector<TMenuLink> links = {
-      {"mnuNew", false},      {"mnuRestart", true}, {"mnuSelect", false},
-      {"mnuSaveGame", true},  {"mnuLoadGame", false}, {"mnuPrint", true},
-      {"mnuPlayers", true},   {"mnuHoldAndExit", true}, {"mnuExit", false},
-  };
+  static const std::vector<TMenuLink> links = [] {
+    std::vector<TMenuLink> designed;
+    for (const TMainAction& row : MainActions())
+      if (row.Place == TActionPlace::FileMenu) designed.push_back({row.Name, row.GroupBefore});
+    return designed;
+  }();
   return links;
 }
 

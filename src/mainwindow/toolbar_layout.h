@@ -30,8 +30,9 @@ struct TMenuLink {
   }
 };
 
-// The File menu as the window designs it: mnuNew, mnuRestart, mnuSelect,
-// mnuSaveGame, mnuLoadGame, mnuPrint, mnuPlayers, mnuHoldAndExit, mnuExit.
+// The File menu as the window designs it: the File menu rows of the action
+// table in order (mnuNew, mnuRestart, mnuSelect, mnuSaveGame, mnuLoadGame,
+// mnuPrint, mnuPlayers, mnuHoldAndExit, mnuExit), each with its group line.
 const std::vector<TMenuLink>& DefaultFileMenuLinks();
 
 // The section of link n ("...SubItem_mnuFile.ItemLink" + n).

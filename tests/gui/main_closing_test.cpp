@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, TheHoldAndExitCommandAsksAndCancelClearsTheRequest) {
   QTimer::singleShot(50, [] {
     if (QWidget* dialog = QApplication::activeModalWidget()) PressKey(dialog, Qt::Key_Escape);
   });
-  window->mnuHoldAndExit->trigger();
+  window->Action("mnuHoldAndExit")->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(Game().HoldRequested);
@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, TheWindowStateIsWrittenAtClose) {
   window->resize(900, 700);
   QApplication::processEvents();
   Game().SelectedNumber = 4;
-  window->mnuNumberSmall->trigger();
+  window->Action("mnuNumberSmall")->trigger();
   ASSERT_TRUE(CloseWindow());
   TPreferences prefs = Prefs();
   EXPECT_EQ(prefs.Read(Pref::MainWindowState_Left), window->frameGeometry().left());

@@ -27,7 +27,7 @@ TEST_F(MainWindowTest, AFirstStartWritesTheVersionAndCreatesTheLayoutFileOnlyAtC
   StartWindow(false);
   EXPECT_EQ(Prefs().Read(Pref::TB_Vers), "01");
   EXPECT_FALSE(DataExists(kToolbarLayoutFileName));
-  EXPECT_EQ(MenuTexts(window->mnuFile), kDesignedFileMenu);
+  EXPECT_EQ(MenuTexts(window->Menu("mnuFile")), kDesignedFileMenu);
 
   ASSERT_TRUE(CloseWindow());
   ASSERT_TRUE(DataExists(kToolbarLayoutFileName));
@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, ALayoutFromAnOlderVersionGetsTheDesignedFileMenuAndKeepsT
   EXPECT_EQ(ReadFileMenuLinks(layout), DefaultFileMenuLinks());
   EXPECT_EQ(layout.ReadString("Other", "Keep", ""), "me");
   EXPECT_FALSE(layout.SectionExists(FileMenuLinkSection(10)));
-  EXPECT_EQ(MenuTexts(window->mnuFile), kDesignedFileMenu);
+  EXPECT_EQ(MenuTexts(window->Menu("mnuFile")), kDesignedFileMenu);
 }
 
 TEST_F(MainWindowTest, TheStoredFileMenuOrdersTheMenuOnceTheVersionIsCurrent) {
@@ -61,29 +61,30 @@ TEST_F(MainWindowTest, TheStoredFileMenuOrdersTheMenuOnceTheVersionIsCurrent) {
   WriteFileMenuLinks(layout, {{"mnuExit", false}, {"mnuNew", true}, {"mnuNoSuchItem", false}, {"mnuExit", false},
                               {"mnuLoadGame", true}});
   StartWindow(false);
-  EXPECT_EQ(MenuTexts(window->mnuFile), (std::vector<std::string>{"mnuExit", "|", "mnuNew", "|", "mnuLoadGame"}));
+  EXPECT_EQ(MenuTexts(window->Menu("mnuFile")),
+            (std::vector<std::string>{"mnuExit", "|", "mnuNew", "|", "mnuLoadGame"}));
   // An item left out of the menu keeps its shortcut.
-  EXPECT_TRUE(window->actions().contains(window->mnuRestart));
+  EXPECT_TRUE(window->actions().contains(window->Action("mnuRestart")));
 
   window->ResetBars();
-  EXPECT_EQ(MenuTexts(window->mnuFile), kDesignedFileMenu);
+  EXPECT_EQ(MenuTexts(window->Menu("mnuFile")), kDesignedFileMenu);
 }
 
 TEST_F(MainWindowTest, TheBarsComeBackAsTheyWereLeft) {
   StartWindow(false);
-  window->ToolbarNumbers->hide();
+  window->Toolbar("ToolbarNumbers")->hide();
   ASSERT_TRUE(CloseWindow());
   window.reset();
 
   StartWindow(false);
-  EXPECT_TRUE(window->ToolbarNumbers->isHidden());
-  EXPECT_FALSE(window->ToolbarMain->isHidden());
+  EXPECT_TRUE(window->Toolbar("ToolbarNumbers")->isHidden());
+  EXPECT_FALSE(window->Toolbar("ToolbarMain")->isHidden());
 
   // The bar reset shows both bars again, docked at the top.
   window->ResetBars();
-  EXPECT_FALSE(window->ToolbarNumbers->isHidden());
-  EXPECT_EQ(window->toolBarArea(window->ToolbarNumbers), Qt::TopToolBarArea);
-  EXPECT_EQ(window->toolBarArea(window->ToolbarMain), Qt::TopToolBarArea);
+  EXPECT_FALSE(window->Toolbar("ToolbarNumbers")->isHidden());
+  EXPECT_EQ(window->toolBarArea(window->Toolbar("ToolbarNumbers")), Qt::TopToolBarArea);
+  EXPECT_EQ(window->toolBarArea(window->Toolbar("ToolbarMain")), Qt::TopToolBarArea);
 }
 
 TEST(ToolbarLayoutFile, TheUpgradeRunsOnceAndOnlyBelowTheCurrentVersion) {

@@ -20,6 +20,9 @@ namespace {
 
 std::string Text(const QString& text) { return text.toStdString(); }
 
+// The commands that follow the game in progress.
+const char* const kGameCommands[] = {"mnuPause", "mnuQuitGame", "mnuInsertBookmark", "mnuGotoBookmark"};
+
 }  // namespace
 
 TEST_F(MainWindowTest, TheFirstGameFillsTheStatusPanelsWithTheirTexts) {
@@ -99,9 +102,9 @@ TEST_F(MainWindowTest, CtrlDigitAndPencilModeToggleMarksAndCtrlDeleteClearsThem)
   EXPECT_EQ(game.Marks[column][row][4], 1);
   EXPECT_EQ(game.Board[column][row], kEmptyCell);
 
-  window->mnuNumberSmall->trigger();
+  window->Action("mnuNumberSmall")->trigger();
   EXPECT_FALSE(game.NumberMode);
-  EXPECT_FALSE(window->mnuNumberLarge->isChecked());
+  EXPECT_FALSE(window->Action("mnuNumberLarge")->isChecked());
   PressKey(&Canvas(), Qt::Key_5);
   EXPECT_EQ(game.Marks[column][row][4], 0);
   PressKey(&Canvas(), Qt::Key_3);
@@ -110,9 +113,9 @@ TEST_F(MainWindowTest, CtrlDigitAndPencilModeToggleMarksAndCtrlDeleteClearsThem)
   PressKey(&Canvas(), Qt::Key_Delete, Qt::ControlModifier);
   for (int d = 0; d < 9; ++d) EXPECT_EQ(game.Marks[column][row][d], 0) << d;
 
-  window->mnuNumberLarge->trigger();
+  window->Action("mnuNumberLarge")->trigger();
   EXPECT_TRUE(game.NumberMode);
-  EXPECT_FALSE(window->mnuNumberSmall->isChecked());
+  EXPECT_FALSE(window->Action("mnuNumberSmall")->isChecked());
 }
 
 TEST_F(MainWindowTest, TheNumberToolbarPlacesInTheSelectedCellInEitherMode) {
@@ -123,17 +126,17 @@ TEST_F(MainWindowTest, TheNumberToolbarPlacesInTheSelectedCellInEitherMode) {
   MoveSelection(game, 0, column, row);
   const int digit = game.Solution[column][row];
 
-  window->mnuNumberSmall->trigger();
-  window->tbNumber[static_cast<size_t>(digit)]->trigger();
+  window->Action("mnuNumberSmall")->trigger();
+  window->Action("tbNumber" + std::to_string(digit + 1))->trigger();
   EXPECT_EQ(game.Marks[column][row][digit], 1);
   EXPECT_EQ(game.Board[column][row], kEmptyCell);
   EXPECT_EQ(game.SelectedNumber, digit);
 
-  window->mnuNumberLarge->trigger();
-  window->tbNumber[static_cast<size_t>(digit)]->trigger();
+  window->Action("mnuNumberLarge")->trigger();
+  window->Action("tbNumber" + std::to_string(digit + 1))->trigger();
   EXPECT_EQ(game.Board[column][row], digit);
 
-  window->tbNumberClear->trigger();
+  window->Action("tbNumberClear")->trigger();
   EXPECT_EQ(game.Board[column][row], kEmptyCell);
   EXPECT_EQ(game.SelectedNumber, kDigitClear);
 
@@ -141,7 +144,7 @@ TEST_F(MainWindowTest, TheNumberToolbarPlacesInTheSelectedCellInEitherMode) {
   game.SelectedColumn = game.SelectedRow = -1;
   Canvas().ShowSelection(-1, -1);
   const std::string board = Text(window->StatusPanelText(4));
-  window->tbNumber[static_cast<size_t>(digit)]->trigger();
+  window->Action("tbNumber" + std::to_string(digit + 1))->trigger();
   EXPECT_EQ(game.Board[column][row], kEmptyCell);
   EXPECT_EQ(Text(window->StatusPanelText(4)), board);
 }
@@ -187,34 +190,32 @@ TEST_F(MainWindowTest, ALeftClickOnlySelectsWhateverNumberWasChosenBefore) {
 
 TEST_F(MainWindowTest, GameCommandsAreEnabledWhileAGameIsInProgress) {
   StartWindow(false, false);
-  EXPECT_FALSE(window->mnuInsertBookmark->isEnabled());
-  EXPECT_FALSE(window->mnuGotoBookmark->isEnabled());
+  EXPECT_FALSE(window->Action("mnuInsertBookmark")->isEnabled());
+  EXPECT_FALSE(window->Action("mnuGotoBookmark")->isEnabled());
   window->m_AppActivate();
-  for (QAction* item : {window->mnuPause, window->mnuQuitGame, window->mnuInsertBookmark, window->mnuGotoBookmark})
-    EXPECT_TRUE(item->isEnabled()) << Text(item->objectName());
-  EXPECT_TRUE(window->mnuUndo->isEnabled());
-  EXPECT_TRUE(window->mnuRedo->isEnabled());
+  for (const char* name : kGameCommands) EXPECT_TRUE(window->Action(name)->isEnabled()) << name;
+  EXPECT_TRUE(window->Action("mnuUndo")->isEnabled());
+  EXPECT_TRUE(window->Action("mnuRedo")->isEnabled());
 
   // Giving up ends the game: the commands wait for the next one, and the
   // caption drops the game's name.
-  window->mnuQuitGame->trigger();
+  window->Action("mnuQuitGame")->trigger();
   EXPECT_FALSE(Game().Playing);
-  for (QAction* item : {window->mnuPause, window->mnuQuitGame, window->mnuInsertBookmark, window->mnuGotoBookmark})
-    EXPECT_FALSE(item->isEnabled()) << Text(item->objectName());
+  for (const char* name : kGameCommands) EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
   EXPECT_EQ(Text(window->windowTitle()), "Vornix 2008");
-  EXPECT_TRUE(window->mnuUndo->isEnabled());
+  EXPECT_TRUE(window->Action("mnuUndo")->isEnabled());
 
-  window->mnuNew->trigger();
+  window->Action("mnuNew")->trigger();
   EXPECT_TRUE(Game().Playing);
-  EXPECT_TRUE(window->mnuPause->isEnabled());
+  EXPECT_TRUE(window->Action("mnuPause")->isEnabled());
 }
 
 TEST_F(MainWindowTest, CommandsWithoutTheirDialogsYetStayVisibleAndDisabled) {
   StartWindow(false);
-  for (QAction* item : {window->mnuSelect, window->mnuPrint, window->mnuPlayers, window->mnuStatistics,
-                        window->tbStats_Large, window->mnuLogStatistics, window->mnuCustomize, window->mnuComments}) {
-    EXPECT_FALSE(item->isEnabled()) << Text(item->objectName());
-    EXPECT_TRUE(item->isVisible()) << Text(item->objectName());
+  for (const char* name : {"mnuSelect", "mnuPrint", "mnuPlayers", "mnuStatistics", "tbStats_Large", "mnuLogStatistics",
+                           "mnuCustomize", "mnuComments"}) {
+    EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
+    EXPECT_TRUE(window->Action(name)->isVisible()) << name;
   }
 }
 
@@ -226,21 +227,21 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
     QKeySequence Shortcut;
   };
   const TItem items[] = {
-      {window->mnuNew, "新游戏", QKeySequence(Qt::Key_F2)},
-      {window->mnuRestart, "重新开始", QKeySequence(Qt::CTRL | Qt::Key_F2)},
-      {window->mnuSelect, "选择游戏编号(&E)...", QKeySequence(Qt::Key_F3)},
-      {window->mnuSaveGame, "保存(&S)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12)},
-      {window->mnuLoadGame, "打开保存的游戏...", QKeySequence()},
-      {window->mnuPlayers, "玩家(&P)...", QKeySequence(Qt::CTRL | Qt::Key_L)},
-      {window->mnuUndo, "撤销(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-      {window->mnuRedo, "重做(&R)", QKeySequence(Qt::CTRL | Qt::Key_Y)},
-      {window->mnuPause, "暂停(&P)", QKeySequence(Qt::CTRL | Qt::Key_P)},
-      {window->mnuQuitGame, "放弃游戏(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-      {window->mnuTutorSuggestMove, "显示正确的策略(&M)", QKeySequence(Qt::Key_M)},
-      {window->mnuStatistics, "游戏统计(&G)...", QKeySequence(Qt::Key_F4)},
-      {window->mnuHiScores, "高分榜(&H)...", QKeySequence(Qt::Key_F9)},
-      {window->mnuCustomize, "定制(&U)...", QKeySequence(Qt::CTRL | Qt::Key_U)},
-      {window->mnuHelpContents, "内容(&C)", QKeySequence(Qt::Key_F1)},
+      {window->Action("mnuNew"), "新游戏", QKeySequence(Qt::Key_F2)},
+      {window->Action("mnuRestart"), "重新开始", QKeySequence(Qt::CTRL | Qt::Key_F2)},
+      {window->Action("mnuSelect"), "选择游戏编号(&E)...", QKeySequence(Qt::Key_F3)},
+      {window->Action("mnuSaveGame"), "保存(&S)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12)},
+      {window->Action("mnuLoadGame"), "打开保存的游戏...", QKeySequence()},
+      {window->Action("mnuPlayers"), "玩家(&P)...", QKeySequence(Qt::CTRL | Qt::Key_L)},
+      {window->Action("mnuUndo"), "撤销(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+      {window->Action("mnuRedo"), "重做(&R)", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+      {window->Action("mnuPause"), "暂停(&P)", QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {window->Action("mnuQuitGame"), "放弃游戏(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {window->Action("mnuTutorSuggestMove"), "显示正确的策略(&M)", QKeySequence(Qt::Key_M)},
+      {window->Action("mnuStatistics"), "游戏统计(&G)...", QKeySequence(Qt::Key_F4)},
+      {window->Action("mnuHiScores"), "高分榜(&H)...", QKeySequence(Qt::Key_F9)},
+      {window->Action("mnuCustomize"), "定制(&U)...", QKeySequence(Qt::CTRL | Qt::Key_U)},
+      {window->Action("mnuHelpContents"), "内容(&C)", QKeySequence(Qt::Key_F1)},
   };
   for (const TItem& item : items) {
     EXPECT_EQ(Text(item.Item->text()), item.Caption);
@@ -251,13 +252,14 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
   EXPECT_EQ(menus, (std::vector<std::string>{"文件(&F)", "游戏(&G)", "统计(&S)", "工具(&T)", "帮助(&H)"}));
 
   std::vector<std::string> main;
-  for (QAction* button : window->ToolbarMain->actions())
-    main.push_back(button->isSeparator() ? "|" : button == window->ToolbarMain->actions()[1] ? "level" : Text(button->text()));
+  const QList<QAction*> mainButtons = window->Toolbar("ToolbarMain")->actions();
+  for (QAction* button : mainButtons)
+    main.push_back(button->isSeparator() ? "|" : button == mainButtons[1] ? "level" : Text(button->text()));
   EXPECT_EQ(main, (std::vector<std::string>{"新建", "level", "|", "撤销", "重做", "|", "统计", "|", "帮助", "|", "退出"}));
-  EXPECT_EQ(Text(window->tbLevels_Large->text()), "容易的");
+  EXPECT_EQ(Text(window->LevelButton()->text()), "容易的");
 
   std::vector<std::string> numbers;
-  for (QAction* button : window->ToolbarNumbers->actions())
+  for (QAction* button : window->Toolbar("ToolbarNumbers")->actions())
     numbers.push_back(button->isSeparator() ? "|" : Text(button->text()));
   EXPECT_EQ(numbers, (std::vector<std::string>{"  1  ", "  2  ", "  3  ", "  4  ", "  5  ", "  6  ", "  7  ", "  8  ",
                                                "  9  ", "|", "数字", "铅笔标记", "|", ""}));
@@ -268,7 +270,7 @@ TEST_F(MainWindowTest, ALevelChangeAsksDuringAGameAndNoKeepsTheOldLevel) {
   TMessageBoxAnswers boxes;
   boxes.Answers = {QMessageBox::No};
   const std::string number = Game().GameNumber;
-  window->mnuLevels[3]->trigger();  // "困难的"
+  window->Action("mnuLevelsDifficult")->trigger();  // "困难的"
   ASSERT_EQ(boxes.Texts, (std::vector<std::string>{"放弃这个游戏?"}));
   EXPECT_TRUE(Game().Playing);
   EXPECT_EQ(Game().GameNumber, number);
@@ -277,12 +279,12 @@ TEST_F(MainWindowTest, ALevelChangeAsksDuringAGameAndNoKeepsTheOldLevel) {
 
   // With no game in progress the level changes at once, is stored, and a
   // game of that level starts.
-  window->mnuQuitGame->trigger();
-  window->mnuLevels[3]->trigger();
+  window->Action("mnuQuitGame")->trigger();
+  window->Action("mnuLevelsDifficult")->trigger();
   EXPECT_EQ(boxes.Texts.size(), 1u);
   EXPECT_TRUE(Game().Playing);
   EXPECT_EQ(Game().Level, 3);
-  EXPECT_EQ(Text(window->tbLevels_Large->text()), "困难的");
+  EXPECT_EQ(Text(window->LevelButton()->text()), "困难的");
   EXPECT_EQ(Prefs().Read(Pref::Level), 3);
   EXPECT_EQ(Text(window->windowTitle()), "Vornix 2008 - 9x9 Difficult");
 }
@@ -291,7 +293,7 @@ TEST_F(MainWindowTest, WithStatisticsDisabledTheHiScoresCommandOnlyTellsSo) {
   Prefs().Write(Pref::Disable_Statistics, true);
   StartWindow();
   TMessageBoxAnswers boxes;
-  window->mnuHiScores->trigger();
+  window->Action("mnuHiScores")->trigger();
   EXPECT_EQ(boxes.Texts, (std::vector<std::string>{
                              "The Statistics are disabled. To enable the Statistics, change the value in the "
                              "\"Customize\" dialog box."}));
@@ -304,8 +306,8 @@ TEST_F(MainWindowTest, TheStatusBarAndToolbarsShowTheirIcons) {
   EXPECT_TRUE(ToolbarImages().Small(14).isNull());  // a place no command uses
   EXPECT_EQ(ToolbarImages().LargeCount(), 22);
   EXPECT_EQ(ToolbarImages().SmallCount(), 52);
-  EXPECT_FALSE(window->tbNew_Large->icon().isNull());
-  EXPECT_FALSE(window->tbNumberClear->icon().isNull());
+  EXPECT_FALSE(window->Action("tbNew_Large")->icon().isNull());
+  EXPECT_FALSE(window->Action("tbNumberClear")->icon().isNull());
 }
 
 TEST(StatusPanelWidthFactor, FollowsTheScreenHeight) {
@@ -325,14 +327,14 @@ TEST_F(MainWindowTest, PauseHoldsTheClockUntilAKeyPressEndsIt) {
   QTimer::singleShot(100, [&] {
     shownDuringPause = Canvas().PauseScreenShown();
     clockStoodDuringPause = !game.ClockRunning;
-    buttonDownDuringPause = window->mnuPause->isChecked();
+    buttonDownDuringPause = window->Action("mnuPause")->isChecked();
     PressKey(&Canvas(), Qt::Key_Space);
   });
-  window->mnuPause->trigger();  // returns once the pause is over
+  window->Action("mnuPause")->trigger();  // returns once the pause is over
   EXPECT_TRUE(shownDuringPause);
   EXPECT_TRUE(clockStoodDuringPause);
   EXPECT_TRUE(buttonDownDuringPause);
   EXPECT_FALSE(Canvas().PauseScreenShown());
-  EXPECT_FALSE(window->mnuPause->isChecked());
+  EXPECT_FALSE(window->Action("mnuPause")->isChecked());
   EXPECT_TRUE(game.ClockRunning);
 }

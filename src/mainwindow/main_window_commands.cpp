@@ -1,0 +1,126 @@
+// The main window's command handlers, which the action table connects to
+// its menu items and buttons, and the window's key handler.
+#include <QAction>
+#include <QKeyEvent>
+
+#include "board/board_canvas.h"
+#include "dialogs/about_dialog.h"
+#include "engine/game_time.h"
+#include "engine/game_view.h"
+#include "engine/moves.h"
+#include "engine/status_bar.h"
+#include "engine/undo.h"
+#include "mainwindow/help_window.h"
+#include "mainwindow/keyboard_input.h"
+#include "mainwindow/main_window.h"
+#include "session/bookmarks.h"
+#include "session/game_file_commands.h"
+#include "session/game_session.h"
+#include "session/level_menu.h"
+
+void TfrmKMain::mnuNewClick() {
+  StartGame(*game_, kStartNewGame, game_->GameIndex, std::string(), false, game_->PlayerName);
+}
+
+void TfrmKMain::mnuRestartGameClick() { RestartGame(*game_, false); }
+void TfrmKMain::mnuSaveGameClick() { SaveGameCommand(*game_); }
+void TfrmKMain::mnuLoadGameClick() { OpenGameCommand(*game_); }
+
+void TfrmKMain::mnuHoldAndExitClick() {
+  game_->HoldRequested = true;
+  close();
+}
+
+void TfrmKMain::mnuEsciClick() { close(); }
+
+void TfrmKMain::mnuUndoClick() {
+  Undo(*game_);
+  RefreshStatusBar(*game_);
+}
+
+void TfrmKMain::mnuRedoClick() {
+  Redo(*game_);
+  RefreshStatusBar(*game_);
+}
+
+void TfrmKMain::mnuInsertBookMarkClick() { SetBookmark(*game_); }
+void TfrmKMain::mnuGotoBookMarkClick() { GoToBookmark(*game_); }
+
+void TfrmKMain::mnuPauseClick() {
+  SetPaused(*game_, Action("mnuPause")->isChecked());
+  // The pause screen returns once the pause is over; a refused pause leaves
+  // the button up as well.
+  Action("mnuPause")->setChecked(canvas_->PauseScreenShown());
+}
+
+void TfrmKMain::mnuQuitGameClick() {
+  TSudoku_Interface& game = *game_;
+  if (!ConfirmAbandon(game)) return;
+  EndGame(game);
+  RefreshCaption(game);
+  canvas_->DrawTableOnly();
+  canvas_->ShowBoard();
+  RefreshStatusBar(game);
+}
+
+void TfrmKMain::mnuLevelsClick(int level) {
+  TSudoku_Interface& game = *game_;
+  (void)level;  // the item is down already; SetLevelFromMenu reads it
+  if (game.Playing && CurrentView().ShowMessage(kAbandonQuestion, TMsgIcon::Information, TMsgButtons::YesNo) !=
+                          TMsgAnswer::Yes) {
+    ShowLevelInMenu(game);
+    return;
+  }
+  repaint();
+  SetLevelFromMenu(game, true);
+  mnuNewClick();
+}
+
+void TfrmKMain::mnuSolveClick() { ShowSolution(*game_); }
+
+void TfrmKMain::mnuTutorSuggestMoveClick() {
+  if (!game_->Playing) return;
+  SuggestMove(*game_);
+  RefreshStatusBar(*game_);
+}
+
+void TfrmKMain::mnuHiScoresClick() {
+  if (game_->StatisticsDisabled != 0) {
+    CurrentView().ShowMessage(kStatisticsDisabledMessage, TMsgIcon::Information, TMsgButtons::OK);
+    return;
+  }
+  CurrentView().ShowHiScoreDialog(THiScoreDialogMode::Viewing, -1, -1, std::string());
+}
+
+void TfrmKMain::mnuHelpContentsClick() { help_->Open(); }
+
+void TfrmKMain::mnuAboutClick() { ShowAboutDialog(this, *game_, module_); }
+
+void TfrmKMain::tbNumberClick(int digit) {
+  TSudoku_Interface& game = *game_;
+  game.SelectedNumber = digit;
+  const QRect halo = canvas_->SelectionRect();
+  if (game.SelectedColumn < 0 || game.SelectedRow < 0 || halo.isEmpty()) return;
+  MakeMove(game, Action("mnuNumberSmall")->isChecked(), false, kShiftNone, halo.left() + game.CellWidth / 2,
+           halo.top() + game.CellHeight / 2, digit);
+}
+
+void TfrmKMain::mnuNumberLargeClick() {
+  game_->NumberMode = true;
+  Action("mnuNumberLarge")->setChecked(true);
+}
+
+void TfrmKMain::mnuNumberSmallClick() {
+  game_->NumberMode = false;
+  Action("mnuNumberSmall")->setChecked(true);
+}
+
+void TfrmKMain::FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) {
+  const int key = BoardKeyCode(qtKey, modifiers);
+  if (key != 0) KeyEntry(*game_, key, BoardShiftState(modifiers));
+}
+
+void TfrmKMain::keyPressEvent(QKeyEvent* event) {
+  FormKeyDown(event->key(), event->modifiers());
+  QMainWindow::keyPressEvent(event);
+}

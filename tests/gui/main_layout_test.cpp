@@ -105,6 +105,17 @@ TEST(ToolbarLayoutFile, TheUpgradeRunsOnceAndOnlyBelowTheCurrentVersion) {
   EXPECT_EQ(prefs.Read(Pref::TB_Vers), "02");
 }
 
+// The designed File menu comes from the action table; the links it writes
+// into "tb_data.dat" stay as they have always been.
+TEST(ToolbarLayoutFile, TheDesignedFileMenuKeepsItsStoredOrderAndGroups) {
+  const std::vector<TMenuLink> designed = {
+      {"mnuNew", false},   {"mnuRestart", true}, {"mnuSelect", false},      {"mnuSaveGame", true},
+      {"mnuLoadGame", false}, {"mnuPrint", true}, {"mnuPlayers", true},    {"mnuHoldAndExit", true},
+      {"mnuExit", false},
+  };
+  EXPECT_EQ(DefaultFileMenuLinks(), designed);
+}
+
 TEST(ToolbarLayoutFile, ADamagedBarStateReadsAsNone) {
   TTempFolder folder;
   TIniFile layout(folder.File("tb_data.dat"));

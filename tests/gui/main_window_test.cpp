@@ -7,12 +7,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <map>
+#include <stdexcept>
 
 #include "board/number_popup.h"
 #include "engine/cell_geometry.h"
 #include "engine/moves.h"
 #include "engine/score.h"
 #include "main_fixture.h"
+#include "mainwindow/action_table.h"
 #include "mainwindow/keyboard_input.h"
 #include "mainwindow/toolbar_images.h"
 
@@ -217,6 +220,52 @@ TEST_F(MainWindowTest, CommandsWithoutTheirDialogsYetStayVisibleAndDisabled) {
     EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
     EXPECT_TRUE(window->Action(name)->isVisible()) << name;
   }
+}
+
+TEST_F(MainWindowTest, TheValidMoveHintIsEnabledOnlyOnASelectedCellToFill) {
+  StartWindow();
+  TSudoku_Interface& game = Game();
+  QAction* hint = window->Action("mnuTutorSuggestMove");
+  int column = 0, row = 0;
+  ASSERT_TRUE(FirstEmptyCell(column, row));
+  MoveSelection(game, 0, column, row);
+  EXPECT_TRUE(hint->isEnabled());
+
+  int givenColumn = -1, givenRow = -1;
+  for (int c = 0; c < 9 && givenColumn < 0; ++c)
+    for (int r = 0; r < 9 && givenColumn < 0; ++r)
+      if (game.Givens[c][r] != kEmptyCell) givenColumn = c, givenRow = r;
+  ASSERT_GE(givenColumn, 0);
+  MoveSelection(game, 0, givenColumn, givenRow);
+  EXPECT_FALSE(hint->isEnabled());
+
+  MoveSelection(game, 0, column, row);
+  ASSERT_TRUE(hint->isEnabled());
+  game.SelectedColumn = game.SelectedRow = -1;
+  Canvas().ShowSelection(-1, -1);
+  EXPECT_FALSE(hint->isEnabled());
+}
+
+// The table makes every command: a row without a handler must not look
+// usable, and two commands on one key would leave that key dead.
+TEST_F(MainWindowTest, EveryRowOfTheActionTableIsACommandOnAKeyOfItsOwn) {
+  StartWindow(false);
+  std::map<QString, std::string> keys;
+  for (const TMainAction& row : MainActions()) {
+    if (row.Kind == TActionKind::LevelsSubmenu) {
+      EXPECT_EQ(window->Menu(row.Name)->title(), QString::fromUtf8(row.Caption));
+      continue;
+    }
+    if (row.Kind == TActionKind::LevelButton) continue;
+    QAction* action = window->Action(row.Name);
+    EXPECT_EQ(Text(action->objectName()), row.Name);
+    const bool handled = row.Handler.Plain || row.Handler.Tagged;
+    EXPECT_TRUE(handled || !action->isEnabled()) << row.Name;
+    if (action->shortcut().isEmpty()) continue;
+    const auto [previous, fresh] = keys.emplace(action->shortcut().toString(), row.Name);
+    EXPECT_TRUE(fresh) << row.Name << " and " << previous->second;
+  }
+  EXPECT_THROW(window->Action("mnuNoSuchCommand"), std::out_of_range);
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {

@@ -147,8 +147,6 @@ bool IsDate(const std::string& text) {
   return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
-std::string GameTypeCode(const TSudoku_Base& game) { return game.ScoreType.empty() ? "01" : game.ScoreType; }
-
 }  // namespace
 
 std::string BuildLogLine(const TSudoku_Base& game, bool won, int64_t elapsedSeconds, int64_t score,

@@ -134,7 +134,7 @@ int EnterHiScore(const TSudoku_Base& game, int level, TDateTime date, TDateTime 
   result.SuggestCount = suggestCount;
   result.UndoCount = undoCount;
   result.RedoCount = redoCount;
-  result.Code = prefix;
+  result.Code = GameTypeCode(game);
   const std::string record = FormatHiScoreRecord(result);
 
   // Ties go to the shorter time; on equal score and time the older entry

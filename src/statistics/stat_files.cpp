@@ -47,6 +47,8 @@ std::string ProgressionFilePath(const std::string& player) {
 
 std::string LevelSection(int level) { return FormatNumber(level, kLevelIdWidth); }
 
+std::string GameTypeCode(const TSudoku_Base& game) { return game.ScoreType.empty() ? "01" : game.ScoreType; }
+
 std::vector<int> GameListLevels(const TSudoku_Base& game) {
   std::vector<int> levels;
   for (const std::string& entry : game.GameList) {

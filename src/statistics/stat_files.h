@@ -48,6 +48,10 @@ std::vector<int> GameListLevels(const TSudoku_Base& game);
 // Recording is off while the statistics switch (Disable_Statistics) is set.
 inline bool RecordingOn(const TSudoku_Base& game) { return game.StatisticsDisabled != 1; }
 
+// The game-type code that the log lines and hi-score entries carry: the
+// game's ScoreType, "01" for a game that has none.
+std::string GameTypeCode(const TSudoku_Base& game);
+
 // Creates each missing file: "Stat.dat" and "Stat_scr.dat" with "[Version]"
 // and "Version=0300", "Stat_glo.dat" with "[Version]" and "VOvS=0300", and the
 // player's progression file empty. "Stat_log.dat" is created by its first

@@ -144,6 +144,20 @@ TEST_F(HiScoresTest, EntryFieldsAreWrittenByTheirColumns) {
             std::string::npos);
 }
 
+TEST_F(HiScoresTest, AnEntryCarriesTheGameTypeOfItsGameUnderTheUsualKey) {
+  game.ScoreType = "A7";
+  EXPECT_EQ(Enter(500, 10), 0);
+  const std::vector<std::string> table = ReadHiScoreTable(game, 1);
+  EXPECT_EQ(RecordField(table[0], 119, 2), "A7");
+  // The defaults around it keep their own code; the keys keep the prefix.
+  EXPECT_EQ(RecordField(table[1], 119, 2), "01");
+  EXPECT_NE(Data("Stat_scr.dat").find("\r\n01-01=000000000500 000010 "), std::string::npos);
+  // A game without a type writes the default one.
+  game.ScoreType.clear();
+  EXPECT_EQ(Enter(600, 10), 0);
+  EXPECT_EQ(RecordField(ReadHiScoreTable(game, 1)[0], 119, 2), "01");
+}
+
 TEST_F(HiScoresTest, StopOfferingTheDialogAsksAndWritesThePreference) {
   view.Answers = {TMsgAnswer::Cancel};
   EXPECT_FALSE(StopOfferingHiScoreDialog(game));

@@ -1,8 +1,10 @@
 #include "mainwindow/main_view.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -40,6 +42,16 @@ QStringList FileDialogFilters(const std::string& filter) {
   }
   if (filters.isEmpty() && !filter.empty()) filters << QString::fromStdString(filter);
   return filters;
+}
+
+QString GameFileDialogFolder(const std::string& folder) {
+  // A folder that does not exist would leave the dialog in the working
+  // folder of the process, which the player never chose.
+  const QString chosen = QString::fromStdString(folder);
+  if (!chosen.isEmpty() && QFileInfo(chosen).isDir()) return chosen;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
 }
 
 TMainView::TMainView(TfrmKMain& window) : window_(window), previous_(SetCurrentView(this)) {}
@@ -141,10 +153,7 @@ bool TMainView::ChooseGameFile(TGameFileDialog& dialog) {
   box.setOption(QFileDialog::DontConfirmOverwrite, true);
   box.setNameFilters(FileDialogFilters(dialog.Filter));
   if (!dialog.DefaultExtension.empty()) box.setDefaultSuffix(QString::fromStdString(dialog.DefaultExtension));
-  const QString folder = dialog.Folder.empty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                             : QString::fromStdString(dialog.Folder);
-  box.setDirectory(folder);
+  box.setDirectory(GameFileDialogFolder(dialog.Folder));
   if (!dialog.FileName.empty()) box.selectFile(QString::fromStdString(dialog.FileName));
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
   dialog.FileName = box.selectedFiles().first().toStdString();

@@ -63,3 +63,7 @@ void WaitWithoutInput(int milliseconds);
 
 // "Name (*.ext)|*.ext|..." as the name filters of a file dialog.
 QStringList FileDialogFilters(const std::string& filter);
+
+// The folder a game file dialog opens in: `folder` ("Dir_Save"), else the
+// documents folder, else the home folder, the first of them that exists.
+QString GameFileDialogFolder(const std::string& folder);

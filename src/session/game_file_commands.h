@@ -6,7 +6,9 @@
 #include "engine/sudoku_class.h"
 
 inline constexpr const char* kSavedGameExtension = ".skg";
-inline constexpr const char* kSaveDialogExtension = "gam";  // added to a name typed without one
+// Added to a name typed without an extension: the filter's own, so that the
+// open dialog lists every game saved this way.
+inline constexpr const char* kSaveDialogExtension = "skg";
 inline constexpr const char* kSaveDialogTitle = "Save game";
 inline constexpr const char* kOpenDialogTitle = "Open a saved game";
 

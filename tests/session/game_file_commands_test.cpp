@@ -32,7 +32,7 @@ TEST_F(GameFileCommandsTest, SaveShowsItsDialogAndRemembersTheFolder) {
   EXPECT_TRUE(dialog.Save);
   EXPECT_EQ(dialog.Title, "Save game");
   EXPECT_EQ(dialog.Filter, "Vornix 2008 Games (*.skg)|*.skg");
-  EXPECT_EQ(dialog.DefaultExtension, "gam");
+  EXPECT_EQ(dialog.DefaultExtension, "skg");
   EXPECT_EQ(dialog.Folder, "");  // the documents folder
   EXPECT_EQ(dialog.FileName, "9x9 Easy");
   EXPECT_EQ(DirSave(), folder.File("games/"));

@@ -1,9 +1,11 @@
 #include "board/number_popup.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
@@ -110,4 +112,24 @@ void TfrmKNumPopUp::closeEvent(QCloseEvent* event) {
   event->ignore();
   hide();
   if (parentWidget()) parentWidget()->update();
+}
+
+void TfrmKNumPopUp::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  qApp->installEventFilter(this);
+}
+
+void TfrmKNumPopUp::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  QWidget::hideEvent(event);
+}
+
+bool TfrmKNumPopUp::eventFilter(QObject* watched, QEvent* event) {
+  // A modal window above the board (a message) keeps its own Escape.
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      isVisible() && !QApplication::activeModalWidget()) {
+    close();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }

@@ -2,7 +2,8 @@
 // The number pop-up: a small borderless window of two vertical button bars,
 // "数字" (numbers, left, bold) and "标记" (pencil marks, right), each with the
 // buttons 1 to 9 and a clear button. It opens beside the point that was
-// clicked and places its number or mark there.
+// clicked and places its number or mark there. A click elsewhere or Escape
+// closes it without placing anything.
 #include <QWidget>
 #include <functional>
 
@@ -37,6 +38,11 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // While shown, Escape closes the pop-up, placing nothing. The pop-up never
+  // takes the keyboard focus, so it watches the keys of the whole program.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void Choose(bool pencil, int digit);

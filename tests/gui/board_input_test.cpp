@@ -1,6 +1,7 @@
 // Pointer input on the board, the number pop-up, the cursors, the input
 // filter of the animations and the event sounds.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
@@ -104,6 +105,31 @@ TEST_F(BoardInputTest, RightClickOpensThePopUpWhichPlacesANumberOrAMark) {
   Click(canvas.get(), Centre(7, 1), Qt::RightButton);
   popUp().Button(true, 9)->click();  // clear the marks
   EXPECT_EQ(game.Marks[7][1][1], 0);
+}
+
+TEST_F(BoardInputTest, EscapeClosesThePopUpPlacingNothing) {
+  auto escape = [this] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(canvas.get(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(canvas.get(), &release);
+  };
+  const QPoint at = Centre(5, 1);
+  Click(canvas.get(), at, Qt::RightButton);
+  ASSERT_TRUE(popUp().isVisible());
+  const int32_t moves = game.Moves;
+  escape();
+  EXPECT_FALSE(popUp().isVisible());
+  EXPECT_EQ(game.Board[5][1], kEmptyCell);
+  for (int d = 0; d < 9; ++d) EXPECT_EQ(game.Marks[5][1][d], 0);
+  EXPECT_EQ(game.Moves, moves);
+  // Escape with the pop-up closed does nothing; the pop-up opens and places
+  // as before.
+  escape();
+  Click(canvas.get(), at, Qt::RightButton);
+  ASSERT_TRUE(popUp().isVisible());
+  popUp().Button(false, 6)->click();
+  EXPECT_EQ(game.Board[5][1], 6);
 }
 
 TEST_F(BoardInputTest, PopUpStaysFiftyPixelsAboveTheScreenBottom) {

@@ -35,18 +35,20 @@ void Bevel(QPainter& p, QRect r, int width, QColor light, QColor dark) {
   p.drawPolygon(QPolygonF({br, bl, bl + inBl, br - in, tr + inTr, tr}));
 }
 
-// Pixel digits 4 by 7 for the marks of the smallest cells, where outlines
-// of a font would be a grey smear.
-const char* const kTinyDigits[9][7] = {
-    {".X..", "XX..", ".X..", ".X..", ".X..", ".X..", "XXX."},
-    {".XX.", "X..X", "...X", "..X.", ".X..", "X...", "XXXX"},
-    {"XXX.", "...X", "...X", ".XX.", "...X", "...X", "XXX."},
-    {"..X.", ".XX.", "X.X.", "X.X.", "XXXX", "..X.", "..X."},
-    {"XXXX", "X...", "XXX.", "...X", "...X", "X..X", ".XX."},
-    {".XX.", "X...", "X...", "XXX.", "X..X", "X..X", ".XX."},
-    {"XXXX", "...X", "..X.", "..X.", ".X..", ".X..", ".X.."},
-    {".XX.", "X..X", "X..X", ".XX.", "X..X", "X..X", ".XX."},
-    {".XX.", "X..X", "X..X", ".XXX", "...X", "...X", ".XX."},
+// Pixel digits 4 by 9 for the marks of the smallest cells, where outlines
+// of a font would be a grey smear. Four pixels is as wide as a mark can be
+// there: five marks and their gaps fill a line of the 30-pixel cell.
+constexpr int kTinyRows = 9;
+const char* const kTinyDigits[9][kTinyRows] = {
+    {".X..", "XX..", ".X..", ".X..", ".X..", ".X..", ".X..", ".X..", "XXX."},
+    {".XX.", "X..X", "...X", "...X", "..X.", ".X..", "X...", "X...", "XXXX"},
+    {"XXX.", "...X", "...X", "...X", ".XX.", "...X", "...X", "...X", "XXX."},
+    {"..X.", ".XX.", ".XX.", "X.X.", "X.X.", "XXXX", "..X.", "..X.", "..X."},
+    {"XXXX", "X...", "X...", "XXX.", "...X", "...X", "...X", "X..X", ".XX."},
+    {".XX.", "X...", "X...", "X...", "XXX.", "X..X", "X..X", "X..X", ".XX."},
+    {"XXXX", "...X", "...X", "..X.", "..X.", ".X..", ".X..", ".X..", ".X.."},
+    {".XX.", "X..X", "X..X", "X..X", ".XX.", "X..X", "X..X", "X..X", ".XX."},
+    {".XX.", "X..X", "X..X", "X..X", ".XXX", "...X", "...X", "...X", ".XX."},
 };
 
 struct TDigitStyle {
@@ -114,15 +116,17 @@ QImage DigitStrip(const TBoardSize& size, int set) {
 QImage MarkStrip(const TBoardSize& size, int set) {
   const int w = size.markWidth, h = size.markHeight;
   const QColor colour = set == 1 ? QColor(0x4F, 0x6B, 0x8A) : QColor(0x9A, 0x4E, 0x1C);
+  // One-pixel strokes look paler than a font's soft ones: a darker shade.
+  const QColor tinyColour = set == 1 ? QColor(0x2A, 0x45, 0x66) : QColor(0x80, 0x38, 0x0C);
   QImage strip(9 * w, h, QImage::Format_RGB32);
   strip.fill(kMagenta);
   QPainter p(&strip);
   for (int k = 0; k < 9; ++k) {
     QImage art = Transparent(w, h);
     if (w <= 4) {
-      for (int y = 0; y < 7 && y < h; ++y)
+      for (int y = 0; y < kTinyRows && y < h; ++y)
         for (int x = 0; x < 4; ++x)
-          if (kTinyDigits[k][y][x] == 'X') art.setPixelColor(x, y + (h - 7) / 2, colour);
+          if (kTinyDigits[k][y][x] == 'X') art.setPixelColor(x, y + (h - kTinyRows) / 2, tinyColour);
     } else {
       QPainter ap(&art);
       ap.setRenderHint(QPainter::Antialiasing);
@@ -206,7 +210,7 @@ QImage PausePicture(const QString& text, double pixelSize, QColor top, QColor bo
 
 const std::vector<TBoardSize>& BoardSizes() {
   static const std::vector<TBoardSize> sizes = {
-      {"030x030", 30, 10, 1, 4, 7},
+      {"030x030", 30, 10, 1, 4, 9},
       {"040x040", 40, 15, 2, 6, 9},
       {"050x050", 50, 20, 3, 8, 11},
       {"060x060", 60, 25, 4, 10, 13},

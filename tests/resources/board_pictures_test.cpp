@@ -1,9 +1,11 @@
 // The board pictures fit the board geometry: digit strips cut into 9 by 3
 // pieces of the cell sizes, every cell that CellPosition computes is a cell
-// of the table picture, the marks fit a cell on two lines, and soft edges
-// carry no fringe of the transparent colour.
+// of the table picture, the marks fit a cell on two lines and stay readable
+// on the smallest cells, and soft edges carry no fringe of the transparent
+// colour.
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -152,6 +154,30 @@ TEST_F(ModuleTest, NineMarksFitACellOnTwoLines) {
         EXPECT_GT(drawn, 3) << "mark " << d + 1 << " is empty";
       }
     }
+}
+
+TEST_F(ModuleTest, MarksOfTheSmallestCellsAreTallAndDarkEnoughToRead) {
+  // Four pixels wide with one-pixel strokes, they need the height of the
+  // next size's marks and a dark colour; nothing pale at their edges.
+  const int nextHeight = module_->Image("numbers_small_040x040_0001", TResourceKind::Bitmap).height();
+  for (const char* set : {"0001", "0002"}) {
+    SCOPED_TRACE(set);
+    const QImage strip = module_->Image(QStringLiteral("numbers_small_030x030_%1").arg(set), TResourceKind::Bitmap);
+    const int mw = strip.width() / 9, mh = strip.height();
+    for (int d = 0; d < 9; ++d) {
+      int top = mh, bottom = -1, palest = 0;
+      for (int py = 0; py < mh; ++py)
+        for (int px = 0; px < mw; ++px) {
+          const QRgb c = strip.pixel(d * mw + px, py);
+          if (IsMagenta(c)) continue;
+          top = std::min(top, py);
+          bottom = std::max(bottom, py);
+          palest = std::max(palest, qGray(c));
+        }
+      EXPECT_GE(bottom - top + 1, nextHeight) << "mark " << d + 1;
+      EXPECT_LE(palest, 80) << "mark " << d + 1;
+    }
+  }
 }
 
 TEST_F(ModuleTest, HaloMaskIsLightOnTheCellEdgeAndDarkOutside) {

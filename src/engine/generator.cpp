@@ -142,7 +142,7 @@ void GeneratePuzzle(TSudoku_Grid& game) {
   bool found = false;
   while (!found) {
     if (cells.empty())
-      throw EVornixError("Error genexhaust: no cell left to remove for game " + game.GameNumber);
+      throw EVornixError("Error genexhaust: 游戏编号 " + game.GameNumber + " 没有可以移去的单元格了.");
     const uint32_t i = NextRandom(static_cast<uint32_t>(cells.size()));
     const CellEntry e = cells[i];
     cells.erase(cells.begin() + i);

@@ -95,7 +95,7 @@ std::string WithoutLineEnds(std::string value) {
 }
 
 void Store(const std::string& fileName, const std::string& text) {
-  if (!ReplaceFileContents(fileName, text)) throw EIniFileError("Unable to write to " + fileName);
+  if (!ReplaceFileContents(fileName, text)) throw EIniFileError("无法写入文件: " + fileName);
 }
 
 }  // namespace

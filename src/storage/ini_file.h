@@ -37,7 +37,7 @@ public:
 
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const;
-  // Throws EIniFileError("Unable to write to " + file name) on failure. Line
+  // Throws EIniFileError("无法写入文件: " + file name) on failure. Line
   // ends inside the value would split the line, so they are written as blanks.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   // Several keys of one section written as one write, with the same result as

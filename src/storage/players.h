@@ -27,7 +27,7 @@ inline constexpr const char* kForbiddenNameCharacters = "\\/:*?\"<>|;=+[]";
 // Messages of the players dialogs.
 inline constexpr const char* kMsgEnterOneCharacter = "请输入至少一个字符.";
 inline constexpr const char* kMsgPlayerNameExists = "This player name already exists.";
-inline constexpr const char* kMsgPlayerNameTooLong = "A Player name cannot be longer than 30 bytes.";
+inline constexpr const char* kMsgPlayerNameTooLong = "玩家的名字不能超过30个字节(一个汉字占3个字节).";
 inline constexpr const char* kMsgCannotDeleteCurrentPlayer = "It is impossible to delete the selected player.";
 inline constexpr const char* kMsgConfirmDeletePlayer = "你确定要删除所选择的玩家吗?\r注意:这个玩家的统计信息也会被删除.";
 inline constexpr const char* kMsgSelectPlayer = "Select a player.";

@@ -477,7 +477,7 @@ TEST_F(GameSessionTest, APreferencesFileThatCannotBeWrittenDoesNotStopTheGame) {
   EXPECT_TRUE(game.Playing);
   EXPECT_EQ(game.GivenCount, 36);
   ASSERT_EQ(view.Messages.size(), 1u);
-  EXPECT_EQ(view.Messages[0].Text, "Unable to write to " + ApplicationConfig().PreferencesPath());
+  EXPECT_EQ(view.Messages[0].Text, "无法写入文件: " + ApplicationConfig().PreferencesPath());
   view.CheckedLevel = 2;
   SetLevelFromMenu(game, true);
   EXPECT_EQ(game.Level, 2);

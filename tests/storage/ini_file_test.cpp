@@ -162,7 +162,7 @@ TEST_F(IniFileTest, AWriteThatCannotReachTheDiskThrowsAndChangesNothing) {
   try {
     lost.WriteString("Preference", "Level", "2");
   } catch (const EIniFileError& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + Path("no such folder/cnfg.dat"));
+    EXPECT_EQ(std::string(e.what()), "无法写入文件: " + Path("no such folder/cnfg.dat"));
   }
   EXPECT_EQ(lost.ReadString("Preference", "Level", "1"), "1");
 }

@@ -77,6 +77,7 @@ TEST_F(PlayersTest, NamesFollowTheRulesWithTheirMessages) {
   EXPECT_EQ(PlayerNameMessage(TPlayerNameProblem::ForbiddenCharacter),
             "玩家的名字不能包含任何以下字符: \\ / : * ? \" < > |");
   EXPECT_EQ(PlayerNameMessage(TPlayerNameProblem::Duplicate), "This player name already exists.");
+  EXPECT_EQ(PlayerNameMessage(TPlayerNameProblem::TooLong), "玩家的名字不能超过30个字节(一个汉字占3个字节).");
   EXPECT_EQ(PlayerNameMessage(TPlayerNameProblem::None), "");
   EXPECT_EQ(RenameForbiddenNameMessage("a;b"),
             "A Player name cannot contain any of the following characters: \\ / : * ? \" < > |\r"

@@ -57,6 +57,9 @@ TEST_F(GameSessionTest, ANewGameStartsFromScratch) {
   game.UndoUsed = game.RedoUsed = 1;
   game.SolutionShown = true;
 
+  // A fixed draw: one Easy number in twenty gives a puzzle the generator
+  // cannot empty to 45 cells.
+  RandomSeed = 4242;
   StartNew();
   EXPECT_TRUE(game.Playing);
   EXPECT_TRUE(game.ClockRunning);

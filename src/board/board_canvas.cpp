@@ -13,6 +13,7 @@
 #include "board/background_paint.h"
 #include "board/board_input_filter.h"
 #include "board/event_sound_player.h"
+#include "board/keyboard_input.h"
 #include "board/number_popup.h"
 #include "board/resampler.h"
 #include "components/hint_balloon.h"
@@ -71,14 +72,6 @@ QSize ScreenSize(const QWidget* widget) {
   const QScreen* screen = widget->screen();
   if (!screen) screen = QGuiApplication::primaryScreen();
   return screen ? screen->size() : QSize(1024, 768);
-}
-
-TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
-  TShiftState shift = kShiftNone;
-  if (modifiers & Qt::ShiftModifier) shift |= kShiftShift;
-  if (modifiers & Qt::AltModifier) shift |= kShiftAlt;
-  if (modifiers & Qt::ControlModifier) shift |= kShiftCtrl;
-  return shift;
 }
 
 bool IsSelected(const TSudoku_Base& game) {
@@ -661,7 +654,7 @@ void TBoardCanvas::FormMouseDown() {
 }
 
 void TBoardCanvas::FormMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
-  MakeMove(game_, !game_.NumberMode, button == Qt::RightButton, ShiftOf(modifiers), x, y, kDigitSelect);
+  MakeMove(game_, !game_.NumberMode, button == Qt::RightButton, BoardShiftState(modifiers), x, y, kDigitSelect);
 }
 
 void TBoardCanvas::FormDblClick() {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "board/board_canvas.h"
+#include "board/keyboard_input.h"
 #include "dialogs/about_dialog.h"
 #include "engine/game_time.h"
 #include "engine/game_view.h"
@@ -11,7 +12,6 @@
 #include "engine/status_bar.h"
 #include "engine/undo.h"
 #include "mainwindow/help_window.h"
-#include "mainwindow/keyboard_input.h"
 #include "mainwindow/main_window.h"
 #include "session/bookmarks.h"
 #include "session/game_file_commands.h"

@@ -10,13 +10,13 @@
 #include <map>
 #include <stdexcept>
 
+#include "board/keyboard_input.h"
 #include "board/number_popup.h"
 #include "engine/cell_geometry.h"
 #include "engine/moves.h"
 #include "engine/score.h"
 #include "main_fixture.h"
 #include "mainwindow/action_table.h"
-#include "mainwindow/keyboard_input.h"
 #include "mainwindow/toolbar_images.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwindow/keyboard_input.h"
+#include "board/keyboard_input.h"
 
 int BoardKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
   if (qtKey >= Qt::Key_1 && qtKey <= Qt::Key_9)

@@ -1,7 +1,8 @@
 #pragma once
 // The keys of the board: Qt's key events turned into the key codes and the
 // shift state that the game's keyboard entry knows (the classic virtual-key
-// values of moves.h).
+// values of moves.h). The main window's key presses and the board's clicks
+// both take their shift state from here.
 #include <Qt>
 
 #include "engine/moves.h"
@@ -11,5 +12,5 @@
 // every other key.
 int BoardKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 
-// Shift, Alt and Ctrl of an event.
+// Shift, Alt and Ctrl of a key or mouse event.
 TShiftState BoardShiftState(Qt::KeyboardModifiers modifiers);

@@ -43,7 +43,7 @@ void BM_StartupToFirstBoard(benchmark::State& state) {
     window->show();
     window->m_AppActivate();
     QApplication::processEvents();
-    benchmark::DoNotOptimize(window->Canvas().ComposedImage().constBits());
+    benchmark::DoNotOptimize(window->Canvas().Renderer().ComposedImage().constBits());
 
     state.PauseTiming();
     window->Game().Playing = false;  // close without holding the game

@@ -76,7 +76,7 @@ protected:
   QImage Painted(int kind, int colour, int fixed, const std::string& name, int w = 700, int h = 500) {
     QImage picture(900, 700, QImage::Format_RGB32);
     picture.fill(QColor(1, 2, 3));
-    canvas->PaintBackground(picture, w, h, kind, colour, fixed, name);
+    canvas->Background().Paint(picture, w, h, kind, colour, fixed, name);
     return picture;
   }
   void SaveBitmap(const std::string& name, int w, int h, QColor colour) {
@@ -88,13 +88,13 @@ protected:
 };
 
 TEST_F(BoardBackgroundTest, DefaultGreenAndPlainColours) {
-  canvas->Background.FadeBackground = false;
+  canvas->Background().Settings.FadeBackground = false;
   EXPECT_EQ(Painted(kBackgroundDefaultGreen, 0, 0, "").pixel(700, 500), qRgb(0, 128, 0));  // to w + 1, h + 1
   EXPECT_EQ(Painted(kBackgroundDefaultGreen, 0, 0, "").pixel(701, 501), qRgb(1, 2, 3));
   EXPECT_EQ(Painted(kBackgroundColour, 0x0000FF, 0, "").pixel(10, 10), qRgb(255, 0, 0));
   // A fixed colour above 0 wins whatever the kind.
   EXPECT_EQ(Painted(418, 0x0000FF, 0xFF0000, "").pixel(10, 10), qRgb(0, 0, 255));
-  canvas->Background.FadeBackground = true;
+  canvas->Background().Settings.FadeBackground = true;
   const QImage faded = Painted(kBackgroundColour, 0x0000FF, 0, "");
   EXPECT_EQ(faded.pixel(10, 0), qRgb(MulDiv(255, 255, 256), 0, 0));
   EXPECT_EQ(faded.pixel(10, 500), qRgb(0, 0, 0));
@@ -134,22 +134,22 @@ TEST_F(BoardBackgroundTest, MissingOrBrokenCustomizedPictureFallsBackToGreenForG
     prefs.Write(Pref::Customized_Background, path);
     prefs.Write(Pref::Background_Def, false);
     prefs.Write(Pref::Fade_Background, false);
-    canvas->Background = TBackgroundSettings();
-    canvas->Background.CustomizedBackground = true;
-    canvas->Background.FadeBackground = false;
+    canvas->Background().Settings = TBackgroundSettings();
+    canvas->Background().Settings.CustomizedBackground = true;
+    canvas->Background().Settings.FadeBackground = false;
     canvas->resize(300, 200);
     canvas->BuildBackground(true);
     ASSERT_EQ(view.Messages.size(), 1u) << c.message;
     EXPECT_EQ(view.Messages[0].Text, c.message + path);
-    EXPECT_TRUE(canvas->Background.DefaultBackground);
-    EXPECT_FALSE(canvas->Background.CustomizedBackground);
-    EXPECT_TRUE(canvas->Background.FadeBackground);
+    EXPECT_TRUE(canvas->Background().Settings.DefaultBackground);
+    EXPECT_FALSE(canvas->Background().Settings.CustomizedBackground);
+    EXPECT_TRUE(canvas->Background().Settings.FadeBackground);
     EXPECT_EQ(prefs.File().ReadString("Preference", "Customized_Background", "?"), "");
     EXPECT_EQ(prefs.File().ReadString("Preference", "Additional_Background", "?"), "");
     EXPECT_EQ(prefs.File().ReadString("Preference", "Background_Def", "?"), "Y");
     EXPECT_EQ(prefs.File().ReadString("Preference", "Fade_Background", "?"), "Y");
     // Painted green, fading.
-    EXPECT_EQ(canvas->BackgroundImage().pixel(10, 0), qRgb(0, 128, 0));
+    EXPECT_EQ(canvas->Background().Image().pixel(10, 0), qRgb(0, 128, 0));
     // The next build reports nothing.
     canvas->BuildBackground(true);
     EXPECT_EQ(view.Messages.size(), 1u);
@@ -166,7 +166,7 @@ TEST_F(BoardBackgroundTest, PackPicturesAndAMissingPack) {
   ASSERT_EQ(view.Messages.size(), 1u);
   EXPECT_EQ(view.Messages[0].Text, "Error loading the Background: GP09_GONE\rPlease install again Vornix Graphics Pack");
   EXPECT_FALSE(home.Exists(dataFolder.substr(home.Path().size()) + kRandomListsMarkerName));
-  EXPECT_TRUE(canvas->Background.DefaultBackground);
+  EXPECT_TRUE(canvas->Background().Settings.DefaultBackground);
   EXPECT_EQ(prefs.File().ReadString("Preference", "Additional_Background", "?"), "");
 }
 
@@ -174,10 +174,10 @@ TEST_F(BoardBackgroundTest, ButtonFaceColourPaintsGreen) {
   prefs.Write(Pref::Background_bmp, 0);
   prefs.Write(Pref::Fade_Background, false);
   canvas->ReadBoardPreferences();
-  EXPECT_LT(canvas->Background.BackgroundColour, 0);
+  EXPECT_LT(canvas->Background().Settings.BackgroundColour, 0);
   canvas->resize(400, 300);
   canvas->BuildBackground(true);
-  EXPECT_EQ(canvas->BackgroundImage().pixel(200, 150), qRgb(0, 128, 0));
+  EXPECT_EQ(canvas->Background().Image().pixel(200, 150), qRgb(0, 128, 0));
 }
 
 // ---------------------------------------------------------------------------
@@ -255,7 +255,7 @@ TEST_F(BoardBackgroundTest, MissingMarkerWritesTheListsBeforeTheChoice) {
   EXPECT_EQ(lists.ReadString(kRandomSectionTables, "Plain", "?"), "y001B");
   EXPECT_TRUE(home.Exists(dataFolder.substr(home.Path().size()) + kRandomListsMarkerName));
   // Without the random switch the background stays as it was.
-  EXPECT_EQ(canvas->Background.BackgroundNumber, 418);
+  EXPECT_EQ(canvas->Background().Settings.BackgroundNumber, 418);
 }
 
 TEST_F(BoardBackgroundTest, RandomChoiceTakesOnlyIncludedEntries) {
@@ -269,7 +269,7 @@ TEST_F(BoardBackgroundTest, RandomChoiceTakesOnlyIncludedEntries) {
     for (const auto& e : entries) lists.WriteString(kRandomSectionBackgrounds, e.first, e.second);
     view.Messages.clear();
     canvas->PickRandomBackground();
-    return canvas->Background;
+    return canvas->Background().Settings;
   };
   // An excluded entry never comes out; one with a blank mark may.
   std::set<int> seen;
@@ -290,11 +290,11 @@ TEST_F(BoardBackgroundTest, RandomChoiceTakesOnlyIncludedEntries) {
   const TBackgroundSettings plain = pick({{"Colour", "y 1"}});
   EXPECT_FALSE(plain.DefaultBackground);
   EXPECT_EQ(plain.BackgroundColour, 0x0000FF);
-  EXPECT_EQ(canvas->BackgroundImage().pixel(5, 0), qRgb(254, 0, 0));
+  EXPECT_EQ(canvas->Background().Image().pixel(5, 0), qRgb(254, 0, 0));
 
   // A fixed colour above 1000 (Windows order: this one is blue), faded.
   EXPECT_EQ(pick({{"Blue", "y 16711680"}}).FixedColour, 16711680);
-  EXPECT_EQ(canvas->BackgroundImage().pixel(5, 0), qRgb(0, 0, 254));
+  EXPECT_EQ(canvas->Background().Image().pixel(5, 0), qRgb(0, 0, 254));
 
   // A pack picture by its display name.
   const TBackgroundSettings pack = pick({{"Ocean Waves", "y -103"}});
@@ -307,7 +307,7 @@ TEST_F(BoardBackgroundTest, RandomChoiceTakesOnlyIncludedEntries) {
   EXPECT_TRUE(own.CustomizedBackground);
   EXPECT_EQ(prefs.Read(Pref::Customized_Background), dataFolder + "dawn.bmp");
   EXPECT_EQ(prefs.Read(Pref::Additional_Background), "");
-  EXPECT_EQ(canvas->BackgroundImage().pixel(5, 5), qRgb(20, 30, 240));
+  EXPECT_EQ(canvas->Background().Image().pixel(5, 5), qRgb(20, 30, 240));
   EXPECT_TRUE(view.Messages.empty());
 
   // 1000 is a built-in number whose name overflows (B***): nothing is found.
@@ -318,16 +318,16 @@ TEST_F(BoardBackgroundTest, RandomChoiceTakesOnlyIncludedEntries) {
 TEST_F(BoardBackgroundTest, ABuildThatWouldChangeNothingKeepsThePicture) {
   canvas->resize(640, 480);
   canvas->BuildBackground(true);
-  const int builds = canvas->DrawCounters().BackgroundBuilds;
+  const int builds = canvas->Background().Builds();
   canvas->BuildBackground(true);
-  EXPECT_EQ(canvas->DrawCounters().BackgroundBuilds, builds);
+  EXPECT_EQ(canvas->Background().Builds(), builds);
   canvas->resize(641, 480);  // another size
   canvas->BuildBackground(true);
-  EXPECT_EQ(canvas->DrawCounters().BackgroundBuilds, builds + 1);
-  canvas->Background.BackgroundNumber = 416;  // another picture
+  EXPECT_EQ(canvas->Background().Builds(), builds + 1);
+  canvas->Background().Settings.BackgroundNumber = 416;  // another picture
   canvas->BuildBackground(true);
-  EXPECT_EQ(canvas->DrawCounters().BackgroundBuilds, builds + 2);
-  canvas->Background.FadeBackground = !canvas->Background.FadeBackground;
+  EXPECT_EQ(canvas->Background().Builds(), builds + 2);
+  canvas->Background().Settings.FadeBackground = !canvas->Background().Settings.FadeBackground;
   canvas->BuildBackground(false);  // not forced: kept
-  EXPECT_EQ(canvas->DrawCounters().BackgroundBuilds, builds + 2);
+  EXPECT_EQ(canvas->Background().Builds(), builds + 2);
 }

@@ -32,13 +32,13 @@ QImage Expected(const QImage& table, const QRect& area, const QImage& picture, c
 }  // namespace
 
 TEST_F(BoardTest, TableShadowDarkensTheBackgroundOnce) {
-  canvas->LoadImageSet("0001", 1, "S");
+  canvas->Renderer().LoadImageSet("0001", 1, "S");
   canvas->resize(1000, 800);
   canvas->BuildBackground(true);
   canvas->DrawTableOnly();
-  const QImage& bg = canvas->BackgroundImage();
-  const QImage& out = canvas->ComposedImage();
-  const int w = canvas->TableImage().width(), h = canvas->TableImage().height(), s = game.GridOriginX;
+  const QImage& bg = canvas->Background().Image();
+  const QImage& out = canvas->Renderer().ComposedImage();
+  const int w = canvas->Renderer().TableImage().width(), h = canvas->Renderer().TableImage().height(), s = game.GridOriginX;
   const int right = game.GridLeft + w, bottom = game.GridTop + h;
   const auto darker = [](QRgb p) {
     return qRgb(std::max(0, qRed(p) - 50), std::max(0, qGreen(p) - 50), std::max(0, qBlue(p) - 50));
@@ -54,18 +54,18 @@ TEST_F(BoardTest, TableShadowDarkensTheBackgroundOnce) {
   // The table itself lies centred.
   EXPECT_EQ(game.GridLeft, (1000 - w) / 2);
   EXPECT_EQ(game.GridTop, (800 - h) / 2);
-  EXPECT_EQ(out.pixel(game.GridLeft + 3, game.GridTop + 3), canvas->TableImage().pixel(3, 3));
+  EXPECT_EQ(out.pixel(game.GridLeft + 3, game.GridTop + 3), canvas->Renderer().TableImage().pixel(3, 3));
 }
 
 TEST_F(BoardTest, CellsUseTheirDigitRowAndCountGivens) {
-  canvas->LoadImageSet("0001", 1, "B");
+  canvas->Renderer().LoadImageSet("0001", 1, "B");
   canvas->resize(800, 700);
   canvas->BuildBackground(true);
   StartPlaying();
   game.Board[1][0] = 4;  // the player's 5
   canvas->RedrawAll(false, false);
   EXPECT_EQ(game.GivenCount, 9);
-  const QImage& table = canvas->TableImage();
+  const QImage& table = canvas->Renderer().TableImage();
   const QPoint origin(game.GridLeft, game.GridTop);
   const auto cellArea = [&](int c, int r) {
     const TPoint p = CellPosition(game, c, r);
@@ -73,10 +73,10 @@ TEST_F(BoardTest, CellsUseTheirDigitRowAndCountGivens) {
   };
   const TPoint given = CellPosition(game, 3, 3);
   EXPECT_EQ(Composed(cellArea(3, 3)),
-            Expected(table, cellArea(3, 3).translated(-origin), canvas->DigitImage(0, 3), QPoint(given.X, given.Y) - origin));
+            Expected(table, cellArea(3, 3).translated(-origin), canvas->Renderer().DigitImage(0, 3), QPoint(given.X, given.Y) - origin));
   const TPoint own = CellPosition(game, 1, 0);
   EXPECT_EQ(Composed(cellArea(1, 0)),
-            Expected(table, cellArea(1, 0).translated(-origin), canvas->DigitImage(1, 4), QPoint(own.X, own.Y) - origin));
+            Expected(table, cellArea(1, 0).translated(-origin), canvas->Renderer().DigitImage(1, 4), QPoint(own.X, own.Y) - origin));
   // Before the first game start the player's digits use the givens' pictures.
   game.NumberStyle = 0;
   canvas->RedrawAll(false, false);
@@ -84,7 +84,7 @@ TEST_F(BoardTest, CellsUseTheirDigitRowAndCountGivens) {
 }
 
 TEST_F(BoardTest, PencilMarksFillTheBottomLineThenTheTop) {
-  canvas->LoadImageSet("0001", 1, "N");  // 32-pixel cells, marks 4 wide
+  canvas->Renderer().LoadImageSet("0001", 1, "N");  // 32-pixel cells, marks 4 wide
   canvas->resize(500, 500);
   canvas->BuildBackground(true);
   StartPlaying();
@@ -92,9 +92,9 @@ TEST_F(BoardTest, PencilMarksFillTheBottomLineThenTheTop) {
   canvas->RedrawAll(false, false);
   const int marked[] = {0, 2, 4, 5, 6, 7, 8};  // seven marks: 1, 3, 5, 6, 7, 8, 9
   for (int d : marked) game.Marks[1][0][d] = 1;
-  canvas->DrawCell(1, 0, false);
+  canvas->Renderer().DrawCell(1, 0, false);
   const TPoint p = CellPosition(game, 1, 0);
-  const int mw = canvas->MarkImage(0).width(), mh = canvas->MarkImage(0).height();
+  const int mw = canvas->Renderer().MarkImage(0).width(), mh = canvas->Renderer().MarkImage(0).height();
   // Places: x + 1, then mw + 2 further while place + mw stays within x + 30.
   int x = p.X + 1, y = p.Y + game.CellHeight - mh - 1;
   std::vector<QPoint> places;
@@ -112,8 +112,8 @@ TEST_F(BoardTest, PencilMarksFillTheBottomLineThenTheTop) {
   const QPoint origin(game.GridLeft, game.GridTop);
   for (size_t i = 0; i < places.size(); ++i) {
     const QRect area(places[i], QSize(mw, mh));
-    EXPECT_EQ(Composed(area), Expected(canvas->TableImage(), area.translated(-origin),
-                                       canvas->MarkImage(marked[i]), places[i] - origin))
+    EXPECT_EQ(Composed(area), Expected(canvas->Renderer().TableImage(), area.translated(-origin),
+                                       canvas->Renderer().MarkImage(marked[i]), places[i] - origin))
         << "mark " << marked[i] + 1;
   }
 }
@@ -124,7 +124,7 @@ TEST_F(BoardTest, HaloSizeAndPlace) {
     int width, offset;
   } cases[] = {{"S", 80, 10}, {"N", 41, 5}};
   for (const auto& c : cases) {
-    canvas->LoadImageSet("0001", 1, c.code);
+    canvas->Renderer().LoadImageSet("0001", 1, c.code);
     canvas->resize(800, 700);
     canvas->BuildBackground(true);
     StartPlaying();
@@ -136,23 +136,23 @@ TEST_F(BoardTest, HaloSizeAndPlace) {
   }
   // The halo is orange on the cell's edge and clear at its outer corner.
   const QRect halo = canvas->SelectionRect();
-  const QRgb edge = canvas->ComposedImage().pixel(halo.left() + 5, halo.center().y());
+  const QRgb edge = canvas->Renderer().ComposedImage().pixel(halo.left() + 5, halo.center().y());
   EXPECT_GT(qRed(edge), 200);
   EXPECT_LT(qBlue(edge), 90);
-  const QImage& image = canvas->SelectionImage();
+  const QImage& image = canvas->Renderer().SelectionImage();
   EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
   EXPECT_GT(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 10);  // a faint tint inside
   EXPECT_LT(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 80);
 }
 
 TEST_F(BoardTest, MovingTheSelectionRestoresThePixelsUnderTheHalo) {
-  canvas->LoadImageSet("0001", 1, "S");
+  canvas->Renderer().LoadImageSet("0001", 1, "S");
   canvas->resize(900, 800);
   canvas->BuildBackground(true);
   StartPlaying();
   game.SelectedColumn = game.SelectedRow = -1;
   canvas->RedrawAll(false, false);
-  const QImage clean = canvas->ComposedImage().copy();
+  const QImage clean = canvas->Renderer().ComposedImage().copy();
   MoveSelection(game, 0, 4, 4);
   EXPECT_FALSE(canvas->SelectionRect().isEmpty());
   for (int key : {kKeyRight, kKeyDown, kKeyHome, kKeyPageUp, kKeyLeft}) MoveSelection(game, key, 0, 0);
@@ -161,12 +161,12 @@ TEST_F(BoardTest, MovingTheSelectionRestoresThePixelsUnderTheHalo) {
   EXPECT_EQ(game.SelectedRow, 0);
   const QRect last = canvas->SelectionRect();
   // Everywhere but under the halo the board is as it was.
-  EXPECT_EQ(ChangedOutside(clean, canvas->ComposedImage(), QRegion(last)), 0);
-  EXPECT_EQ(canvas->DrawCounters().FullRedraws, 1);
+  EXPECT_EQ(ChangedOutside(clean, canvas->Renderer().ComposedImage(), QRegion(last)), 0);
+  EXPECT_EQ(canvas->Renderer().DrawCounters().FullRedraws, 1);
 }
 
 TEST_F(BoardTest, MoveRedrawsOneCellAndTheHaloNotTheBoard) {
-  canvas->LoadImageSet("0001", 1, "S");
+  canvas->Renderer().LoadImageSet("0001", 1, "S");
   ShowCanvas(1000, 800);
   canvas->ForgetRecordedSize();
   canvas->ResizeBoard(true);
@@ -174,10 +174,10 @@ TEST_F(BoardTest, MoveRedrawsOneCellAndTheHaloNotTheBoard) {
   canvas->RedrawAll(false, true);
   QApplication::processEvents();
   MoveSelection(game, 0, 2, 1);
-  const QImage before = canvas->ComposedImage().copy();
-  const int redraws = canvas->DrawCounters().FullRedraws;
-  const int backgrounds = canvas->DrawCounters().BackgroundBuilds;
-  const int loads = canvas->DrawCounters().ImageSetLoads;
+  const QImage before = canvas->Renderer().ComposedImage().copy();
+  const int redraws = canvas->Renderer().DrawCounters().FullRedraws;
+  const int backgrounds = canvas->Background().Builds();
+  const int loads = canvas->Renderer().DrawCounters().ImageSetLoads;
   const QRect oldHalo = canvas->SelectionRect();
 
   // Place a 1 in (6, 4) from the keyboard's point of view: at the cell's centre.
@@ -185,13 +185,13 @@ TEST_F(BoardTest, MoveRedrawsOneCellAndTheHaloNotTheBoard) {
   MakeMove(game, false, false, kShiftNone, centre.X, centre.Y, 0);
   ASSERT_EQ(game.Board[6][4], 0);
 
-  EXPECT_EQ(canvas->DrawCounters().FullRedraws, redraws);
-  EXPECT_EQ(canvas->DrawCounters().BackgroundBuilds, backgrounds);
-  EXPECT_EQ(canvas->DrawCounters().ImageSetLoads, loads);
+  EXPECT_EQ(canvas->Renderer().DrawCounters().FullRedraws, redraws);
+  EXPECT_EQ(canvas->Background().Builds(), backgrounds);
+  EXPECT_EQ(canvas->Renderer().DrawCounters().ImageSetLoads, loads);
   const QRect newHalo = canvas->SelectionRect();
   const QRegion allowed = QRegion(oldHalo) | QRegion(newHalo);
-  EXPECT_EQ(ChangedOutside(before, canvas->ComposedImage(), allowed), 0);
-  EXPECT_GT(ChangedOutside(before, canvas->ComposedImage(), QRegion(oldHalo)), 0);
+  EXPECT_EQ(ChangedOutside(before, canvas->Renderer().ComposedImage(), allowed), 0);
+  EXPECT_GT(ChangedOutside(before, canvas->Renderer().ComposedImage(), QRegion(oldHalo)), 0);
   // Only the two halo places were shown, not the window.
   EXPECT_TRUE((QRegion(canvas->LastShownRect()) - (QRegion(oldHalo.united(newHalo)))).isEmpty());
   EXPECT_LT(canvas->LastShownRect().width() * canvas->LastShownRect().height(), 1000 * 800 / 4);
@@ -200,11 +200,11 @@ TEST_F(BoardTest, MoveRedrawsOneCellAndTheHaloNotTheBoard) {
   EXPECT_EQ(game.SelectedRow, 4);
   // What the window shows is the composed picture.
   const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(shown.pixel(newHalo.center()), canvas->ComposedImage().pixel(newHalo.center()));
+  EXPECT_EQ(shown.pixel(newHalo.center()), canvas->Renderer().ComposedImage().pixel(newHalo.center()));
 }
 
 TEST_F(BoardTest, ShowSolutionDrawsRevealedCellsWithTheThirdRow) {
-  canvas->LoadImageSet("0001", 1, "B");
+  canvas->Renderer().LoadImageSet("0001", 1, "B");
   canvas->resize(800, 700);
   canvas->BuildBackground(true);
   StartPlaying();
@@ -218,8 +218,8 @@ TEST_F(BoardTest, ShowSolutionDrawsRevealedCellsWithTheThirdRow) {
   for (int c : {1, 2}) {
     const TPoint p = CellPosition(game, c, 0);
     const QRect area(p.X, p.Y, game.CellWidth - 2, game.CellHeight - 2);
-    EXPECT_EQ(Composed(area), Expected(canvas->TableImage(), area.translated(-origin),
-                                       canvas->DigitImage(2, game.Board[c][0]), QPoint(p.X, p.Y) - origin));
+    EXPECT_EQ(Composed(area), Expected(canvas->Renderer().TableImage(), area.translated(-origin),
+                                       canvas->Renderer().DigitImage(2, game.Board[c][0]), QPoint(p.X, p.Y) - origin));
   }
   // The givens keep the first row.
   EXPECT_EQ(game.GivenCount, 9);
@@ -231,26 +231,26 @@ TEST_F(BoardTest, ShowSolutionDrawsRevealedCellsWithTheThirdRow) {
   const TPoint p = CellPosition(game, 1, 0);
   const QRect area(p.X, p.Y, game.CellWidth - 2, game.CellHeight - 2);
   const QPoint moved(game.GridLeft, game.GridTop);
-  EXPECT_EQ(Composed(area), Expected(canvas->TableImage(), area.translated(-moved), canvas->DigitImage(2, 7),
+  EXPECT_EQ(Composed(area), Expected(canvas->Renderer().TableImage(), area.translated(-moved), canvas->Renderer().DigitImage(2, 7),
                                      QPoint(p.X, p.Y) - moved));
 }
 
 TEST_F(BoardTest, GivingUpLeavesTheTableAndClosingLeavesTheBackground) {
-  canvas->LoadImageSet("0001", 1, "B");
+  canvas->Renderer().LoadImageSet("0001", 1, "B");
   canvas->resize(800, 700);
   canvas->BuildBackground(true);
   StartPlaying();
   canvas->RedrawAll(false, false);
   canvas->DrawTableOnly();
   const TPoint p = CellPosition(game, 0, 0);
-  EXPECT_EQ(canvas->ComposedImage().pixel(p.X + 25, p.Y + 25),
-            canvas->TableImage().pixel(p.X + 25 - game.GridLeft, p.Y + 25 - game.GridTop));
+  EXPECT_EQ(canvas->Renderer().ComposedImage().pixel(p.X + 25, p.Y + 25),
+            canvas->Renderer().TableImage().pixel(p.X + 25 - game.GridLeft, p.Y + 25 - game.GridTop));
   canvas->ShowBackgroundOnly();
-  EXPECT_EQ(canvas->ComposedImage().pixel(p.X + 25, p.Y + 25), canvas->BackgroundImage().pixel(p.X + 25, p.Y + 25));
+  EXPECT_EQ(canvas->Renderer().ComposedImage().pixel(p.X + 25, p.Y + 25), canvas->Background().Image().pixel(p.X + 25, p.Y + 25));
 }
 
 TEST_F(BoardTest, PauseCoversTheBoardUntilAKeyEndsIt) {
-  canvas->LoadImageSet("0001", 1, "S");
+  canvas->Renderer().LoadImageSet("0001", 1, "S");
   ShowCanvas(1000, 760);
   canvas->ForgetRecordedSize();
   canvas->ResizeBoard(true);
@@ -272,12 +272,12 @@ TEST_F(BoardTest, PauseCoversTheBoardUntilAKeyEndsIt) {
   canvas->installEventFilter(&counter);
   QRgb underResize = 0;
   QTimer::singleShot(300, [&] {
-    covered = canvas->ComposedImage().copy();
+    covered = canvas->Renderer().ComposedImage().copy();
     EXPECT_TRUE(canvas->PauseScreenShown());
     // A resize during the pause lays the pause screen out anew: no board shows.
     canvas->resize(1060, 790);
     QApplication::processEvents();
-    underResize = canvas->ComposedImage().pixel(canvas->width() / 2, canvas->height() / 3);
+    underResize = canvas->Renderer().ComposedImage().pixel(canvas->width() / 2, canvas->height() / 3);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
     QApplication::sendEvent(canvas.get(), &press);
   });
@@ -297,5 +297,5 @@ TEST_F(BoardTest, PauseCoversTheBoardUntilAKeyEndsIt) {
   EXPECT_GT(qGreen(underResize), 60);
   EXPECT_LT(qGreen(bottom), 3);
   // The board is back.
-  EXPECT_EQ(canvas->ComposedImage().pixel(game.GridLeft + 3, game.GridTop + 3), canvas->TableImage().pixel(3, 3));
+  EXPECT_EQ(canvas->Renderer().ComposedImage().pixel(game.GridLeft + 3, game.GridTop + 3), canvas->Renderer().TableImage().pixel(3, 3));
 }

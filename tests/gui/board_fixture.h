@@ -74,7 +74,7 @@ protected:
   // A game in progress on an empty board with a few givens, nothing marked.
   void StartPlaying();
   // The pixels of ComposedImage in a rectangle.
-  QImage Composed(const QRect& rect) const { return canvas->ComposedImage().copy(rect); }
+  QImage Composed(const QRect& rect) const { return canvas->Renderer().ComposedImage().copy(rect); }
 
   TTempFolder home;
   TScopedEnv xdg{"XDG_DATA_HOME", home.Path() + "share"};

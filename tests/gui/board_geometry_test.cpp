@@ -23,25 +23,25 @@ TEST_F(BoardTest, EachSizeSetsTheCellGeometry) {
     int cell, origin, gap, markWidth;
   } cases[] = {{"N", 32, 10, 1, 4}, {"M", 42, 15, 2, 6}, {"B", 52, 20, 3, 8}, {"S", 62, 25, 4, 10}};
   for (const auto& c : cases) {
-    canvas->LoadImageSet("0001", 1, c.code);
+    canvas->Renderer().LoadImageSet("0001", 1, c.code);
     EXPECT_EQ(game.CellWidth, c.cell) << c.code;
     EXPECT_EQ(game.CellHeight, c.cell) << c.code;
     EXPECT_EQ(game.GridOriginX, c.origin) << c.code;
     EXPECT_EQ(game.GridOriginY, c.origin) << c.code;
     EXPECT_EQ(game.BoxGap, c.gap) << c.code;
     EXPECT_EQ(game.CellLine, 1);
-    EXPECT_EQ(canvas->MarkImage(0).width(), c.markWidth) << c.code;
-    EXPECT_FALSE(canvas->TableImage().isNull()) << c.code;
+    EXPECT_EQ(canvas->Renderer().MarkImage(0).width(), c.markWidth) << c.code;
+    EXPECT_FALSE(canvas->Renderer().TableImage().isNull()) << c.code;
     // The halo: CellWidth * 80 / 62.
-    EXPECT_EQ(canvas->SelectionImage().width(), c.cell * 80 / 62) << c.code;
+    EXPECT_EQ(canvas->Renderer().SelectionImage().width(), c.cell * 80 / 62) << c.code;
   }
 }
 
 TEST_F(BoardTest, DigitPicturesHaveATransparentRing) {
-  canvas->LoadImageSet("0001", 2, "B");
+  canvas->Renderer().LoadImageSet("0001", 2, "B");
   for (int row = 0; row < 3; ++row)
     for (int digit = 0; digit < 9; ++digit) {
-      const QImage& piece = canvas->DigitImage(row, digit);
+      const QImage& piece = canvas->Renderer().DigitImage(row, digit);
       ASSERT_EQ(piece.size(), QSize(50, 50));
       for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(qAlpha(piece.pixel(i, 0)), 0);
@@ -62,17 +62,17 @@ TEST_F(BoardTest, DigitPicturesHaveATransparentRing) {
 }
 
 TEST_F(BoardTest, OddSizeCodeLoadsTheAutomaticSizeAndKeepsTheCode) {
-  canvas->LoadImageSet("0001", 1, "X");
-  EXPECT_EQ(canvas->SizeCode, "X");
-  const std::string automatic = SizeTextOf(canvas->ChooseAutomaticSize());
+  canvas->Renderer().LoadImageSet("0001", 1, "X");
+  EXPECT_EQ(canvas->Renderer().SizeCode, "X");
+  const std::string automatic = SizeTextOf(canvas->Renderer().ChooseAutomaticSize());
   EXPECT_EQ(game.CellWidth, std::stoi(automatic.substr(0, 3)) + 2);
 }
 
 TEST_F(BoardTest, MissingImageSetGivesEmptyPicturesAndTwoPixelCells) {
-  canvas->LoadImageSet("0001", 1, "S");
+  canvas->Renderer().LoadImageSet("0001", 1, "S");
   // Five digits overflow the four-digit field: numbers_060x060_****.
-  canvas->LoadImageSet("0001", 12345, "S");
-  EXPECT_TRUE(canvas->DigitImage(0, 0).isNull());
+  canvas->Renderer().LoadImageSet("0001", 12345, "S");
+  EXPECT_TRUE(canvas->Renderer().DigitImage(0, 0).isNull());
   EXPECT_EQ(game.CellWidth, 2);
   EXPECT_EQ(game.CellHeight, 2);
   // An unknown width keeps the origin and the gap.
@@ -81,7 +81,7 @@ TEST_F(BoardTest, MissingImageSetGivesEmptyPicturesAndTwoPixelCells) {
 }
 
 TEST_F(BoardTest, SixtyPixelColumnsAndTheHitTest) {
-  canvas->LoadImageSet("0001", 1, "S");
+  canvas->Renderer().LoadImageSet("0001", 1, "S");
   game.GridLeft = 100;
   game.GridTop = 40;
   const int starts[9] = {26, 89, 152, 219, 282, 345, 412, 475, 538};
@@ -119,55 +119,55 @@ TEST_F(BoardTest, FitChoosesTheLargestSizeThatFits) {
   int tables[4];
   const char* codes[4] = {"N", "M", "B", "S"};
   for (int i = 0; i < 4; ++i) {
-    canvas->LoadImageSet("0001", 1, codes[i]);
-    tables[i] = canvas->TableImage().width();
+    canvas->Renderer().LoadImageSet("0001", 1, codes[i]);
+    tables[i] = canvas->Renderer().TableImage().width();
   }
   for (int i = 0; i < 4; ++i) {
     // Just big enough (15 pixels to spare), and one pixel short.
     canvas->resize(tables[i] + 15, tables[i] + 15);
-    EXPECT_TRUE(canvas->FitBoardToWindow(true, true));
-    EXPECT_EQ(canvas->SizeCode, codes[i]);
+    EXPECT_TRUE(canvas->Renderer().FitBoardToWindow(true, true));
+    EXPECT_EQ(canvas->Renderer().SizeCode, codes[i]);
     if (i > 0) {
       canvas->resize(tables[i] + 14, tables[i] + 200);
-      EXPECT_TRUE(canvas->FitBoardToWindow(true, true));
-      EXPECT_EQ(canvas->SizeCode, codes[i - 1]);
+      EXPECT_TRUE(canvas->Renderer().FitBoardToWindow(true, true));
+      EXPECT_EQ(canvas->Renderer().SizeCode, codes[i - 1]);
     }
   }
   // Too small for any size: "N" stays and the board overhangs the window.
   canvas->resize(200, 150);
-  EXPECT_FALSE(canvas->FitBoardToWindow(true, true));
-  EXPECT_EQ(canvas->SizeCode, "N");
+  EXPECT_FALSE(canvas->Renderer().FitBoardToWindow(true, true));
+  EXPECT_EQ(canvas->Renderer().SizeCode, "N");
   canvas->BuildBackground(true);
   canvas->RedrawAll(false, false);
   EXPECT_LT(game.GridLeft, 0);
   EXPECT_LT(game.GridTop, 0);
   // Without shrinking the size stays as it is.
-  canvas->LoadImageSet("0001", 1, "B");
-  EXPECT_TRUE(canvas->FitBoardToWindow(false, false));
-  EXPECT_EQ(canvas->SizeCode, "B");
+  canvas->Renderer().LoadImageSet("0001", 1, "B");
+  EXPECT_TRUE(canvas->Renderer().FitBoardToWindow(false, false));
+  EXPECT_EQ(canvas->Renderer().SizeCode, "B");
 }
 
 TEST_F(BoardTest, FittingAgainReusesTheCutPictures) {
   canvas->resize(1900, 1000);
-  canvas->FitBoardToWindow(true, true);
+  canvas->Renderer().FitBoardToWindow(true, true);
   canvas->resize(500, 500);
-  canvas->FitBoardToWindow(true, true);
-  const int loads = canvas->DrawCounters().ImageSetLoads;
+  canvas->Renderer().FitBoardToWindow(true, true);
+  const int loads = canvas->Renderer().DrawCounters().ImageSetLoads;
   for (int i = 0; i < 5; ++i) {
     canvas->resize(1900, 1000);
-    canvas->FitBoardToWindow(true, true);
+    canvas->Renderer().FitBoardToWindow(true, true);
     canvas->resize(500, 500);
-    canvas->FitBoardToWindow(true, true);
+    canvas->Renderer().FitBoardToWindow(true, true);
   }
-  EXPECT_EQ(canvas->DrawCounters().ImageSetLoads, loads);
+  EXPECT_EQ(canvas->Renderer().DrawCounters().ImageSetLoads, loads);
 }
 
 TEST_F(BoardTest, ResizesOfUpToFourPixelsAreIgnored) {
-  canvas->LoadImageSet("0001", 1, "N");
+  canvas->Renderer().LoadImageSet("0001", 1, "N");
   ShowCanvas(700, 650);
   canvas->ForgetRecordedSize();
   canvas->ResizeBoard(false);
-  const int redraws = canvas->DrawCounters().FullRedraws;
+  const int redraws = canvas->Renderer().DrawCounters().FullRedraws;
   const struct {
     int dw, dh;
     bool redrawn;
@@ -182,20 +182,20 @@ TEST_F(BoardTest, ResizesOfUpToFourPixelsAreIgnored) {
       ++expected;
       at = canvas->size();
     }
-    EXPECT_EQ(canvas->DrawCounters().FullRedraws, expected) << s.dw << "," << s.dh;
+    EXPECT_EQ(canvas->Renderer().DrawCounters().FullRedraws, expected) << s.dw << "," << s.dh;
   }
   // The window refresh forgets the size: the next call always redraws.
   canvas->ForgetRecordedSize();
   canvas->ResizeBoard(false);
-  EXPECT_EQ(canvas->DrawCounters().FullRedraws, expected + 1);
+  EXPECT_EQ(canvas->Renderer().DrawCounters().FullRedraws, expected + 1);
 }
 
 TEST_F(BoardTest, HiddenWindowIsNotResizedUnlessForced) {
   canvas->resize(700, 700);
   canvas->ResizeBoard(false);
-  EXPECT_EQ(canvas->DrawCounters().FullRedraws, 0);
+  EXPECT_EQ(canvas->Renderer().DrawCounters().FullRedraws, 0);
   canvas->ResizeBoard(true);
-  EXPECT_EQ(canvas->DrawCounters().FullRedraws, 1);
+  EXPECT_EQ(canvas->Renderer().DrawCounters().FullRedraws, 1);
 }
 
 TEST_F(BoardTest, StartUpChoosesTheSizeAnewOnAnotherScreen) {
@@ -207,14 +207,14 @@ TEST_F(BoardTest, StartUpChoosesTheSizeAnewOnAnotherScreen) {
   prefs.Write(Pref::Grid_Set_Size, std::string("B"));
   prefs.Write(Pref::Grid_Set, 2);
   canvas->ReadBoardPreferences();
-  EXPECT_EQ(canvas->SizeCode, "B");
-  EXPECT_EQ(canvas->GridSetNumber, 2);
+  EXPECT_EQ(canvas->Renderer().SizeCode, "B");
+  EXPECT_EQ(canvas->Renderer().GridSetNumber, 2);
   // Another screen size: the automatic size is chosen.
   prefs.Write(Pref::ScreenWidth, 12345);
   canvas->ReadBoardPreferences();
-  EXPECT_EQ(canvas->SizeCode, canvas->ChooseAutomaticSize());
+  EXPECT_EQ(canvas->Renderer().SizeCode, canvas->Renderer().ChooseAutomaticSize());
   // Without the automatic size the stored one stays.
   prefs.Write(Pref::Automatic_Grid_Size, false);
   canvas->ReadBoardPreferences();
-  EXPECT_EQ(canvas->SizeCode, "B");
+  EXPECT_EQ(canvas->Renderer().SizeCode, "B");
 }

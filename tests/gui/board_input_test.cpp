@@ -34,7 +34,7 @@ void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) 
 class BoardInputTest : public BoardTest {
 protected:
   BoardInputTest() {
-    canvas->LoadImageSet("0001", 1, "B");
+    canvas->Renderer().LoadImageSet("0001", 1, "B");
     ShowCanvas(800, 700);
     canvas->ForgetRecordedSize();
     canvas->ResizeBoard(true);

@@ -1,13 +1,11 @@
-// The board canvas's backgrounds: building BackgroundImage for the window,
-// painting each kind with its fall-backs, and the random choice of a new game.
+#include "board/board_background.h"
+
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
+#include <QStringList>
 #include <cstdio>
 
 #include "board/background_paint.h"
-#include "board/board_canvas.h"
 #include "board/pack_lists.h"
 #include "board/random_choice_lists.h"
 #include "engine/game_view.h"
@@ -55,32 +53,28 @@ void WritePreferences(TWrite write) {
 
 }  // namespace
 
-QSize TBoardCanvas::BackgroundArea() const {
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
-  if (!HasApplicationConfig() || !ApplicationConfig().StartingUp) return size();
-  // Before the window is laid out: the client size it had when it closed,
-  // unless the screen has changed since.
+QSize BackgroundArea(QSize canvasSize, QSize screenSize, int availableHeight) {
+  if (!HasApplicationConfig() || !ApplicationConfig().StartingUp) return canvasSize;
   const TPreferences prefs = Preferences();
   int w = prefs.Read(Pref::MainClientWidth), h = prefs.Read(Pref::MainClientHeight);
   if (screenSize.width() != prefs.Read(Pref::ScreenWidth, screenSize.width()) ||
       screenSize.height() != prefs.Read(Pref::ScreenHeight, screenSize.height()))
     w = h = -1;
   if (w == -1) w = screenSize.width();
-  if (h == -1) h = screen ? screen->availableGeometry().height() : screenSize.height();
+  if (h == -1) h = availableHeight;
   return QSize(w, h);
 }
 
-void TBoardCanvas::BuildBackground(bool force) {
-  if (Background.BackgroundColour < 0) Background.BackgroundColour = kDefaultGreenColour;
-  if (Background.FixedColour < 0) Background.FixedColour = kDefaultGreenColour;
-  const QSize area = BackgroundArea();
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
+TBoardBackground::TBoardBackground(const TSudoku_Interface& game, const TResourceModule& module)
+    : game_(game), module_(module) {}
+
+void TBoardBackground::Build(QSize area, QSize screenSize, bool force) {
+  TBackgroundSettings& b = Settings;
+  if (b.BackgroundColour < 0) b.BackgroundColour = kDefaultGreenColour;
+  if (b.FixedColour < 0) b.FixedColour = kDefaultGreenColour;
   // The same size and choice paint the same picture: a rebuild that would
   // change nothing (the first fit after start-up, a random pick that comes to
   // the same background) keeps the picture it has.
-  const TBackgroundSettings& b = Background;
   const TPreferences prefs = Preferences();
   const QStringList parts = {
       QString::number(area.width()), QString::number(area.height()), QString::number(screenSize.width()),
@@ -91,37 +85,25 @@ void TBoardCanvas::BuildBackground(bool force) {
       QString::fromStdString(b.CustomizedBackground ? prefs.Read(Pref::Customized_Background) : std::string()),
       QString::fromStdString(b.AdditionalBackground ? prefs.Read(Pref::Additional_Background) : std::string())};
   const QString key = parts.join(QLatin1Char('|'));
-  if (force && key == backgroundKey_ && !backgroundImage_.isNull()) force = false;
-  if (force || backgroundImage_.width() == 0) {
-    ++counters_.BackgroundBuilds;
-    backgroundImage_ = QImage(screenSize.expandedTo(area), QImage::Format_RGB32);
-    backgroundImage_.fill(Qt::black);
-    const int w = area.width(), h = area.height();
-    if (Background.DefaultBackground)
-      PaintBackground(backgroundImage_, w, h, kBackgroundDefaultGreen, 0, 0, std::string());
-    else if (Background.CustomizedBackground)
-      PaintBackground(backgroundImage_, w, h, kBackgroundCustomized, 0, 0, std::string());
-    else if (Background.AdditionalBackground)
-      PaintBackground(backgroundImage_, w, h, kBackgroundAdditional, 0, 0, std::string());
-    else if (Background.BackgroundNumber != 0)
-      PaintBackground(backgroundImage_, w, h, Background.BackgroundNumber, 0, 0, std::string());
-    else
-      PaintBackground(backgroundImage_, w, h, kBackgroundColour, Background.BackgroundColour,
-                      Background.FixedColour, std::string());
-    backgroundKey_ = key;
-  }
-  EnsureComposedSize();
-  QPainter painter(&composedImage_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(0, 0, backgroundImage_);
-  MarkDirty(rect());
+  if (force && key == key_ && !image_.isNull()) force = false;
+  if (!force && image_.width() != 0) return;
+  ++builds_;
+  image_ = QImage(screenSize.expandedTo(area), QImage::Format_RGB32);
+  image_.fill(Qt::black);
+  const int w = area.width(), h = area.height();
+  if (b.DefaultBackground) Paint(image_, w, h, kBackgroundDefaultGreen, 0, 0, std::string());
+  else if (b.CustomizedBackground) Paint(image_, w, h, kBackgroundCustomized, 0, 0, std::string());
+  else if (b.AdditionalBackground) Paint(image_, w, h, kBackgroundAdditional, 0, 0, std::string());
+  else if (b.BackgroundNumber != 0) Paint(image_, w, h, b.BackgroundNumber, 0, 0, std::string());
+  else Paint(image_, w, h, kBackgroundColour, b.BackgroundColour, b.FixedColour, std::string());
+  key_ = key;
 }
 
-void TBoardCanvas::FallBackToDefaultGreen() {
-  Background.CustomizedBackground = false;
-  Background.AdditionalBackground = false;
-  Background.DefaultBackground = true;
-  Background.FadeBackground = true;
+void TBoardBackground::FallBackToDefaultGreen() {
+  Settings.CustomizedBackground = false;
+  Settings.AdditionalBackground = false;
+  Settings.DefaultBackground = true;
+  Settings.FadeBackground = true;
   WritePreferences([](TPreferences& prefs) {
     prefs.Write(Pref::Customized_Background, std::string());
     prefs.Write(Pref::Additional_Background, std::string());
@@ -130,14 +112,14 @@ void TBoardCanvas::FallBackToDefaultGreen() {
   });
 }
 
-void TBoardCanvas::PaintBackground(QImage& picture, int width, int height, int kind, int colour, int fixedColour,
-                                   const std::string& name) {
+void TBoardBackground::Paint(QImage& picture, int width, int height, int kind, int colour, int fixedColour,
+                             const std::string& name) {
   if (picture.isNull()) return;
   const QRect area(0, 0, width + 1, height + 1);
   const auto paintPlain = [&](const QColor& plain) {
     QPainter painter(&picture);
     painter.fillRect(area, plain);
-    if (Background.FadeBackground && DisplayHasManyColours()) PaintVerticalGradient(painter, area, plain, Qt::black);
+    if (Settings.FadeBackground && DisplayHasManyColours()) PaintVerticalGradient(painter, area, plain, Qt::black);
   };
 
   if (kind == kBackgroundColour || fixedColour > 0) {
@@ -199,7 +181,7 @@ void TBoardCanvas::PaintBackground(QImage& picture, int width, int height, int k
   painter.drawImage(0, 0, bitmap);
 }
 
-void TBoardCanvas::PickRandomBackground() {
+void TBoardBackground::PickRandom() {
   const std::string dataFolder = ApplicationConfig().DataFolderPath;
   if (!QFileInfo::exists(QString::fromStdString(dataFolder + kRandomListsMarkerName))) {
     try {
@@ -217,32 +199,31 @@ void TBoardCanvas::PickRandomBackground() {
       key = chosen.first;
       code = RandomChoiceCode(chosen.second);
     }
-    Background.DefaultBackground = Background.CustomizedBackground = Background.AdditionalBackground = false;
-    Background.BackgroundNumber = Background.FixedColour = Background.BackgroundColour = 0;
+    Settings.DefaultBackground = Settings.CustomizedBackground = Settings.AdditionalBackground = false;
+    Settings.BackgroundNumber = Settings.FixedColour = Settings.BackgroundColour = 0;
     WritePreferences([](TPreferences& prefs) {
       prefs.Write(Pref::Customized_Background, std::string());
       prefs.Write(Pref::Additional_Background, std::string());
     });
     if (code == kKindCustomizedPicture) {
-      Background.CustomizedBackground = true;
+      Settings.CustomizedBackground = true;
       const std::string path = CustomizedKeyToPath(key);
       WritePreferences([&path](TPreferences& prefs) { prefs.Write(Pref::Customized_Background, path); });
     } else if (code == kKindPackPicture) {
       const std::string resource = PackResourceName(ReadPackList(kPackKindBackgrounds), key);
-      Background.AdditionalBackground = true;
+      Settings.AdditionalBackground = true;
       WritePreferences([&resource](TPreferences& prefs) { prefs.Write(Pref::Additional_Background, resource); });
     } else if (code < 1) {
-      Background.DefaultBackground = true;
+      Settings.DefaultBackground = true;
     } else if (code == 1) {
       const int stored = Preferences().File().ReadInteger(kSectionPreference, Pref::Background_Col.Key, 0);
-      if (stored == 0) Background.DefaultBackground = true;
-      else Background.BackgroundColour = stored;
+      if (stored == 0) Settings.DefaultBackground = true;
+      else Settings.BackgroundColour = stored;
     } else if (code <= 1000) {
-      Background.BackgroundNumber = code;
+      Settings.BackgroundNumber = code;
       WritePreferences([code](TPreferences& prefs) { prefs.Write(Pref::Background_bmp, code); });
     } else {
-      Background.FixedColour = code;
+      Settings.FixedColour = code;
     }
   }
-  BuildBackground(true);
 }

@@ -1,6 +1,5 @@
 #include "board/board_canvas.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -58,9 +57,7 @@ TBoardCanvas::TBoardCanvas(TSudoku_Interface& game, const TResourceModule& modul
   LoadCursors();
 }
 
-TBoardCanvas::~TBoardCanvas() {
-  if (pauseLoop_) pauseLoop_->quit();
-}
+TBoardCanvas::~TBoardCanvas() = default;
 
 QSize TBoardCanvas::ScreenSize() const { return ScreenSizeOf(this); }
 
@@ -208,17 +205,11 @@ void TBoardCanvas::ShowPauseScreen() {
   renderer_.DrawPauseCover();
   pause_.Start(size());
   ShowBoard();
-  // The window keeps handling its events until the pause ends.
-  QEventLoop loop;
-  pauseLoop_ = &loop;
-  if (pause_.Shown()) loop.exec();
-  pauseLoop_ = nullptr;
 }
 
 void TBoardCanvas::EndPauseScreen() {
   const bool wasShown = pause_.Shown();
   pause_.Stop();
-  if (pauseLoop_) pauseLoop_->quit();
   if (wasShown) emit pauseEnded();
   RedrawAll(false, true);
 }

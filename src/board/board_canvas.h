@@ -28,7 +28,6 @@ class TfrmKNumPopUp;
 class TEventSoundPlayer;
 class TBoardInputFilter;
 class C_THintBalloonControl;
-class QEventLoop;
 
 class TBoardCanvas : public QWidget {
   Q_OBJECT
@@ -96,8 +95,8 @@ public:
   void PickRandomBackground();
 
   // --- The pause screen -------------------------------------------------------------
-  // Covers the board and shows the pause pictures; returns once the pause
-  // has ended (EndPauseScreen, from the pause command or the input filter).
+  // Covers the board and shows the pause pictures; returns at once. The pause
+  // command or the pause's input filter ends it (EndPauseScreen).
   void ShowPauseScreen();
   void EndPauseScreen();
   bool PauseScreenShown() const { return pause_.Shown(); }
@@ -172,7 +171,6 @@ private:
 
   QRect lastShown_;
   QSize recordedSize_;  // invalid: none recorded
-  QEventLoop* pauseLoop_ = nullptr;
 
   std::unique_ptr<TfrmKNumPopUp> popUp_;
   C_THintBalloonControl* balloons_ = nullptr;

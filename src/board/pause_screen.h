@@ -1,8 +1,8 @@
 #pragma once
 // The pause screen: over the covered board (the renderer's pause cover) the
 // two pause pictures, the upper one swaying left and right until the pause
-// ends. Start returns at once and a timer moves the picture; the pause
-// command or the pause's input filter ends it.
+// ends. It runs from the event loop: Start returns at once and a timer moves
+// the picture; the pause command or the pause's input filter ends it.
 #include <QImage>
 #include <QObject>
 #include <QPoint>

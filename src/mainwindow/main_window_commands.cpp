@@ -48,8 +48,8 @@ void TfrmKMain::mnuGotoBookMarkClick() { GoToBookmark(*game_); }
 
 void TfrmKMain::mnuPauseClick() {
   SetPaused(*game_, Action("mnuPause")->isChecked());
-  // The pause screen returns once the pause is over; a refused pause leaves
-  // the button up as well.
+  // Down while the pause screen shows (its end releases it); a refused pause
+  // leaves the button up.
   Action("mnuPause")->setChecked(canvas_->PauseScreenShown());
 }
 

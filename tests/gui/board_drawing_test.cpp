@@ -9,6 +9,7 @@
 #include "engine/cell_geometry.h"
 #include "engine/game_time.h"
 #include "engine/moves.h"
+#include "event_wait.h"
 
 namespace {
 
@@ -281,7 +282,10 @@ TEST_F(BoardTest, PauseCoversTheBoardUntilAKeyEndsIt) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
     QApplication::sendEvent(canvas.get(), &press);
   });
-  SetPaused(game, true);  // returns once the pause is over
+  SetPaused(game, true);
+  // The pause runs from the event loop: it shows at once and lasts until the key.
+  EXPECT_TRUE(canvas->PauseScreenShown());
+  EXPECT_TRUE(WaitUntil([&] { return !canvas->PauseScreenShown(); }));
   EXPECT_TRUE(ended);
   EXPECT_FALSE(canvas->PauseScreenShown());
   EXPECT_EQ(keysSeen, 0);

@@ -15,6 +15,7 @@
 #include "engine/cell_geometry.h"
 #include "engine/moves.h"
 #include "engine/score.h"
+#include "event_wait.h"
 #include "main_fixture.h"
 #include "mainwindow/action_table.h"
 #include "mainwindow/toolbar_images.h"
@@ -379,7 +380,8 @@ TEST_F(MainWindowTest, PauseHoldsTheClockUntilAKeyPressEndsIt) {
     buttonDownDuringPause = window->Action("mnuPause")->isChecked();
     PressKey(&Canvas(), Qt::Key_Space);
   });
-  window->Action("mnuPause")->trigger();  // returns once the pause is over
+  window->Action("mnuPause")->trigger();  // returns at once; the pause runs from the event loop
+  EXPECT_TRUE(WaitUntil([&] { return !Canvas().PauseScreenShown(); }));
   EXPECT_TRUE(shownDuringPause);
   EXPECT_TRUE(clockStoodDuringPause);
   EXPECT_TRUE(buttonDownDuringPause);

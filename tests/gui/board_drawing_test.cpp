@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "board/pause_screen.h"
 #include "board_fixture.h"
 #include "engine/cell_geometry.h"
 #include "engine/game_time.h"
@@ -302,4 +303,33 @@ TEST_F(BoardTest, PauseCoversTheBoardUntilAKeyEndsIt) {
   EXPECT_LT(qGreen(bottom), 3);
   // The board is back.
   EXPECT_EQ(canvas->Renderer().ComposedImage().pixel(game.GridLeft + 3, game.GridTop + 3), canvas->Renderer().TableImage().pixel(3, 3));
+}
+
+TEST_F(BoardTest, PausePictureSwaysFromTheEventLoopUntilStopped) {
+  std::vector<QRect> repaints;
+  TPauseScreen pause(module, [&repaints](const QRect& area) { repaints.push_back(area); });
+  const QSize area(1000, 760);
+  pause.Start(area);
+  EXPECT_TRUE(pause.Shown());
+  // The upper picture is laid out centred with the lower one 15 pixels below;
+  // each step repaints the upper picture's old and new place, 3 pixels apart,
+  // no further out than 2 pixels beyond the lower picture's edge each way.
+  const QImage upper = module.Image(QStringLiteral("BMP_PAUSE_1"), TResourceKind::Bitmap);
+  const QImage lower = module.Image(QStringLiteral("BMP_PAUSE_2"), TResourceKind::Bitmap);
+  const int x1 = (area.width() - upper.width()) / 2, x2 = (area.width() - lower.width()) / 2;
+  const int y1 = std::max(100, (area.height() - upper.height() - 45 - lower.height()) / 2);
+  ASSERT_TRUE(WaitUntil([&] { return repaints.size() >= 3; }, 5000));
+  for (const QRect& r : repaints) {
+    EXPECT_EQ(r.top(), y1);
+    EXPECT_EQ(r.height(), upper.height());
+    EXPECT_EQ(r.width(), upper.width() + 3);
+    EXPECT_GE(r.left(), std::min(x1, x2 - 2));
+    EXPECT_LE(r.left() + 3, std::max(x1, 2 * x1 - x2 + 2));
+  }
+  EXPECT_EQ(repaints.front().left(), x1);  // first to the right
+  // Stopped, it repaints nothing more.
+  pause.Stop();
+  EXPECT_FALSE(pause.Shown());
+  repaints.clear();
+  EXPECT_FALSE(WaitUntil([&] { return !repaints.empty(); }, 300));
 }

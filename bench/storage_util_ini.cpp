@@ -12,7 +12,7 @@
 #include <ftw.h>
 #include <string>
 
-#include "engine/number_format.h"
+#include "shared/number_format.h"
 #include "storage/util_ini.h"
 
 namespace {

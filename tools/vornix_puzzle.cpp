@@ -11,7 +11,7 @@
 #include "engine/random_source.h"
 #include "engine/solver.h"
 #include "engine/sudoku_class.h"
-#include "engine/sudoku_errors.h"
+#include "shared/sudoku_errors.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "board/background_paint.h"
 #include "board/pack_lists.h"
 #include "board/random_choice_lists.h"
-#include "engine/game_view.h"
-#include "engine/number_format.h"
 #include "engine/random_source.h"
 #include "platform/resource_module.h"
+#include "shared/game_view.h"
+#include "shared/number_format.h"
 #include "storage/app_config.h"
 #include "storage/preferences.h"
 

@@ -14,9 +14,10 @@
 #include "board/number_popup.h"
 #include "components/hint_balloon.h"
 #include "engine/game_time.h"
-#include "engine/game_view.h"
 #include "engine/moves.h"
 #include "platform/resource_module.h"
+#include "shared/game_view.h"
+#include "shared/number_format.h"
 #include "storage/app_config.h"
 #include "storage/preferences.h"
 

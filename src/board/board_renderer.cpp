@@ -6,8 +6,8 @@
 #include "board/background_paint.h"
 #include "board/resampler.h"
 #include "engine/moves.h"
-#include "engine/number_format.h"
 #include "platform/resource_module.h"
+#include "shared/number_format.h"
 
 namespace {
 

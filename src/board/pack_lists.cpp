@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/game_view.h"
+#include "shared/game_view.h"
 #include "storage/app_config.h"
 
 namespace {

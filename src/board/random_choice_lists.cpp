@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "board/pack_lists.h"
-#include "engine/number_format.h"
+#include "shared/number_format.h"
 #include "storage/ini_file.h"
 #include "storage/preferences.h"
 

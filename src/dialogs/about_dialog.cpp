@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "engine/event_sounds.h"
-#include "engine/game_view.h"
 #include "platform/resource_module.h"
+#include "shared/game_view.h"
 #include "storage/app_config.h"
 
 namespace {

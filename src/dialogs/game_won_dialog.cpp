@@ -10,9 +10,9 @@
 #include <cstdlib>
 
 #include "components/pie_chart.h"
-#include "engine/game_view.h"
 #include "platform/resource_module.h"
 #include "session/game_session.h"
+#include "shared/game_view.h"
 #include "statistics/level_record.h"
 #include "statistics/progression.h"
 #include "storage/text_util.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "components/advanced_form.h"
-#include "engine/game_view.h"
 #include "engine/sudoku_class.h"
+#include "shared/game_view.h"
 
 class QAction;
 class QLabel;

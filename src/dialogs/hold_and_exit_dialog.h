@@ -3,7 +3,7 @@
 // the game and exit (the default button), exit without holding, or stay. The
 // dialog only answers; the session's RunHoldAndExitDialog holds the game.
 #include "components/advanced_form.h"
-#include "engine/game_view.h"
+#include "shared/game_view.h"
 
 class QFrame;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "engine/event_sounds.h"
 
-#include "engine/game_view.h"
+#include "shared/game_view.h"
 
 void PlayEventSound(const TSudoku_Base& game, const std::string& name, bool eventSwitch) {
   if (eventSwitch && game.SoundsEnabled) CurrentView().PlaySound(name);

@@ -1,7 +1,5 @@
 #include "engine/game_end.h"
 
-#include "session/game_session.h"
-
 namespace {
 TEndGameHandler& InstalledHandler() {
   static TEndGameHandler handler;
@@ -17,5 +15,5 @@ TEndGameHandler SetEndGameHandler(TEndGameHandler handler) {
 
 bool EndGameInProgress(TSudoku_Interface& game) {
   const TEndGameHandler& handler = InstalledHandler();
-  return handler ? handler(game) : EndGame(game);
+  return handler ? handler(game) : true;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/game_view.h"
+#include "shared/game_view.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/game_view.h"
 #include "engine/random_source.h"
 #include "engine/solver.h"
-#include "engine/sudoku_errors.h"
+#include "shared/game_view.h"
+#include "shared/sudoku_errors.h"
 
 namespace {
 

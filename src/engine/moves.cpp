@@ -1,12 +1,12 @@
 #include "engine/moves.h"
 
 #include "engine/cell_geometry.h"
-#include "engine/game_end.h"
 #include "engine/event_sounds.h"
-#include "engine/game_view.h"
+#include "engine/game_end.h"
 #include "engine/score.h"
 #include "engine/status_bar.h"
 #include "engine/undo.h"
+#include "shared/game_view.h"
 
 namespace {
 

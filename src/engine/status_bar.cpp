@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/game_time.h"
-#include "engine/game_view.h"
 #include "engine/score.h"
+#include "shared/game_view.h"
 
 void Timer1Timer(TSudoku_Base& game) {
   if (!game.ClockRunning) return;

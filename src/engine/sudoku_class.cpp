@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "engine/number_format.h"
 #include "engine/random_source.h"
 #include "engine/solver.h"
+#include "shared/number_format.h"
 
 TSudoku_Base::TSudoku_Base() {
   SeedFromClock();

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "engine/event_sounds.h"
-#include "engine/game_view.h"
-#include "engine/number_format.h"
 #include "engine/score.h"
 #include "engine/status_bar.h"
+#include "shared/game_view.h"
+#include "shared/number_format.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_view.h"
+#include "shared/game_view.h"
 
 class TfrmKMain;
 

@@ -8,11 +8,11 @@
 #include "board/board_canvas.h"
 #include "components/hint_balloon.h"
 #include "engine/game_time.h"
-#include "engine/game_view.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/window_state.h"
 #include "session/game_session.h"
 #include "session/held_game.h"
+#include "shared/game_view.h"
 #include "storage/preferences.h"
 
 bool TfrmKMain::FormCloseQuery() {

@@ -7,7 +7,6 @@
 #include "board/keyboard_input.h"
 #include "dialogs/about_dialog.h"
 #include "engine/game_time.h"
-#include "engine/game_view.h"
 #include "engine/moves.h"
 #include "engine/status_bar.h"
 #include "engine/undo.h"
@@ -17,6 +16,7 @@
 #include "session/game_file_commands.h"
 #include "session/game_session.h"
 #include "session/level_menu.h"
+#include "shared/game_view.h"
 
 void TfrmKMain::mnuNewClick() {
   StartGame(*game_, kStartNewGame, game_->GameIndex, std::string(), false, game_->PlayerName);

@@ -4,7 +4,7 @@
 // Chinese through Qt's zh_CN translation, loaded at start-up.
 #include <string>
 
-#include "engine/game_view.h"
+#include "shared/game_view.h"
 
 class QWidget;
 

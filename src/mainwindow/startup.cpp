@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "board/board_canvas.h"
-#include "engine/sudoku_errors.h"
+#include "engine/random_source.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/message_box.h"
 #include "platform/resource_module.h"
 #include "session/game_session.h"
+#include "shared/sudoku_errors.h"
 #include "storage/app_config.h"
 
 namespace {
@@ -42,6 +43,7 @@ int RunVornix(QApplication& app) {
 
   try {
     StartApplicationConfig();
+    SeedFromClock();  // the game numbers of this run
   } catch (const EVornixError& error) {
     hourglass.reset();
     ShowMessageBox(nullptr, error.what(), TMsgIcon::Warning, TMsgButtons::OK);

@@ -1,10 +1,10 @@
 #include "session/bookmarks.h"
 
-#include "engine/game_view.h"
 #include "engine/score.h"
 #include "engine/status_bar.h"
 #include "session/game_session.h"
 #include "session/game_state_file.h"
+#include "shared/game_view.h"
 #include "storage/app_config.h"
 
 void SetBookmark(TSudoku_Interface& game) {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/game_view.h"
 #include "session/game_session.h"
 #include "session/game_state_file.h"
+#include "shared/game_view.h"
 #include "storage/file_util.h"
 #include "storage/ini_file.h"
 #include "storage/preferences.h"

@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "engine/event_sounds.h"
+#include "engine/game_end.h"
 #include "engine/game_time.h"
-#include "engine/game_view.h"
 #include "engine/generator.h"
 #include "engine/moves.h"
-#include "engine/number_format.h"
 #include "engine/random_source.h"
 #include "engine/score.h"
 #include "engine/status_bar.h"
 #include "session/game_state_file.h"
 #include "session/level_menu.h"
+#include "shared/game_view.h"
+#include "shared/number_format.h"
 #include "statistics/game_recording.h"
 #include "storage/ini_file.h"
 #include "storage/preferences.h"
@@ -22,6 +23,10 @@
 namespace {
 
 constexpr int kGameIndexWidth = 5;  // "Last Played Games" holds five-digit indexes
+
+// A completed board or a shown solution reaches EndGame through the engine's
+// end handler: the session registers it wherever its code is in the program.
+[[maybe_unused]] const bool endGameRegistered = (SetEndGameHandler(EndGame), true);
 
 // Puts the game number first in "Game_Numbers": every equal entry goes (an
 // empty one takes its place at the end, so the list stays full), the number

@@ -1,8 +1,8 @@
 #include "session/held_game.h"
 
-#include "engine/game_view.h"
 #include "session/game_session.h"
 #include "session/game_state_file.h"
+#include "shared/game_view.h"
 #include "storage/app_config.h"
 #include "storage/file_util.h"
 

@@ -1,7 +1,7 @@
 #include "session/level_menu.h"
 
-#include "engine/game_view.h"
 #include "session/game_session.h"
+#include "shared/game_view.h"
 #include "storage/ini_file.h"
 #include "storage/preferences.h"
 

@@ -5,8 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "engine/game_view.h"
-#include "engine/number_format.h"
+#include "shared/game_view.h"
+#include "shared/number_format.h"
 #include "statistics/game_log.h"
 #include "statistics/hi_scores.h"
 #include "statistics/level_record.h"

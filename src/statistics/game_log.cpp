@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/game_view.h"
-#include "engine/number_format.h"
+#include "shared/game_view.h"
+#include "shared/number_format.h"
 #include "statistics/overall_score.h"
 #include "statistics/stat_files.h"
 #include "storage/text_util.h"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/game_view.h"
 #include "engine/score.h"
-#include "engine/sudoku_errors.h"
+#include "shared/game_view.h"
+#include "shared/sudoku_errors.h"
 #include "statistics/game_log.h"
 #include "statistics/hi_scores.h"
 #include "statistics/level_record.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/game_view.h"
-#include "engine/number_format.h"
+#include "shared/game_view.h"
+#include "shared/number_format.h"
 #include "statistics/overall_score.h"
 #include "statistics/stat_files.h"
 #include "storage/preferences.h"

@@ -1,6 +1,6 @@
 #include "statistics/level_record.h"
 
-#include "engine/number_format.h"
+#include "shared/number_format.h"
 #include "statistics/stat_files.h"
 #include "storage/text_util.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/game_view.h"
-#include "engine/number_format.h"
 #include "engine/random_source.h"
+#include "shared/game_view.h"
+#include "shared/number_format.h"
 #include "statistics/stat_files.h"
 #include "storage/file_util.h"
 #include "storage/util_ini.h"

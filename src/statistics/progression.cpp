@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/game_view.h"
-#include "engine/number_format.h"
+#include "shared/game_view.h"
+#include "shared/number_format.h"
 #include "statistics/stat_files.h"
 #include "storage/file_util.h"
 #include "storage/util_ini.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <unistd.h>
 
-#include "engine/number_format.h"
+#include "shared/number_format.h"
 #include "storage/app_config.h"
 #include "storage/file_util.h"
 #include "storage/players.h"

@@ -6,9 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/game_view.h"
-#include "engine/random_source.h"
-#include "engine/sudoku_errors.h"
+#include "shared/game_view.h"
+#include "shared/sudoku_errors.h"
 #include "storage/file_util.h"
 #include "storage/text_util.h"
 
@@ -130,7 +129,6 @@ void TApplication_Config::StartUp() {
   DataFolderPath = DataFolder();
   if (!FileExists(PreferencesPath())) ForceDirectories(DataFolderPath);
   StartingUp = true;
-  SeedFromClock();
 }
 
 TApplication_Config& StartApplicationConfig(const std::string& folderName, const std::string& programFolder) {

@@ -65,7 +65,7 @@ public:
   bool SetStoreFolder(const std::string& folder);
 
   // The start-up steps after creation: the preset copy, the take-over of an
-  // old "cfg.dat", the data folder, StartingUp, the random seed.
+  // old "cfg.dat", the data folder, StartingUp.
   void StartUp();
 
 private:

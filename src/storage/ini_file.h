@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/sudoku_errors.h"
+#include "shared/sudoku_errors.h"
 
 // A profile write that could not reach the disk (read-only file, missing or
 // full folder). The file is then unchanged.

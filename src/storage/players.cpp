@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 
-#include "engine/game_view.h"
+#include "shared/game_view.h"
 #include "storage/data_files.h"
 #include "storage/file_util.h"
 #include "storage/text_util.h"

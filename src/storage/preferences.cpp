@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/game_view.h"
-#include "engine/number_format.h"
-#include "engine/sudoku_errors.h"
+#include "shared/game_view.h"
+#include "shared/number_format.h"
+#include "shared/sudoku_errors.h"
 #include "storage/app_config.h"
 #include "storage/text_util.h"
 

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/game_view.h"
+#include "shared/game_view.h"
 #include "storage/file_util.h"
 #include "storage/text_util.h"
 

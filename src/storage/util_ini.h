@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sudoku_errors.h"
+#include "shared/sudoku_errors.h"
 
 // The file-open failure of the routines that write a file themselves.
 class EFOpenError : public EVornixError {

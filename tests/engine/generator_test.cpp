@@ -9,7 +9,7 @@
 #include "engine/generator.h"
 #include "engine/random_source.h"
 #include "engine/solver.h"
-#include "engine/sudoku_errors.h"
+#include "shared/sudoku_errors.h"
 #include "support/fake_view.h"
 
 namespace {

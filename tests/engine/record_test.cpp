@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/number_format.h"
 #include "engine/sudoku_class.h"
+#include "shared/number_format.h"
 
 TEST(GameRecord, FreshRecordAfterGridSetup) {
   TSudoku_Interface game;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/moves.h"
-#include "engine/number_format.h"
 #include "engine/undo.h"
 #include "play_fixture.h"
+#include "shared/number_format.h"
 
 // ---- Texts of a position ------------------------------------------------------
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/generator.h"
-#include "engine/number_format.h"
 #include "engine/random_source.h"
 #include "engine/score.h"
 #include "session/game_session.h"
 #include "session/level_menu.h"
 #include "session_fixture.h"
+#include "shared/number_format.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/number_format.h"
 #include "engine/undo.h"
 #include "session/game_state_file.h"
 #include "session/scrambled_lines.h"
 #include "session_fixture.h"
+#include "shared/number_format.h"
 
 namespace {
 

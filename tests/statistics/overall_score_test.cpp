@@ -1,6 +1,6 @@
 // The overall scores of "Stat_glo.dat": the disguised forms, the update
 // rules, the ranking, and what a damaged file does.
-#include "engine/number_format.h"
+#include "shared/number_format.h"
 #include "statistics/overall_score.h"
 #include "statistics_fixture.h"
 #include "storage/util_ini.h"

@@ -2,7 +2,7 @@
 // of an old "cfg.dat" and the store folder, all inside a temporary home.
 #include "storage/app_config.h"
 
-#include "engine/sudoku_errors.h"
+#include "shared/sudoku_errors.h"
 
 #include "storage_fixture.h"
 

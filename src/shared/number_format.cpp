@@ -1,4 +1,4 @@
-#include "engine/number_format.h"
+#include "shared/number_format.h"
 
 std::string FormatNumber(int64_t n, int width) {
   if (width <= 0) return std::string();

@@ -1,4 +1,4 @@
-#include "engine/game_view.h"
+#include "shared/game_view.h"
 
 TMsgAnswer TGameView::ShowMessage(const std::string&, TMsgIcon, TMsgButtons buttons) {
   return buttons == TMsgButtons::YesNo || buttons == TMsgButtons::YesNoCancel ? TMsgAnswer::Yes

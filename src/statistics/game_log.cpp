@@ -1,16 +1,15 @@
 #include "statistics/game_log.h"
 
-#include <cerrno>
 #include <deque>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "statistics/overall_score.h"
 #include "statistics/stat_files.h"
+#include "storage/positional_io.h"
 #include "storage/text_util.h"
 #include "storage/util_ini.h"
 
@@ -33,30 +32,6 @@ public:
 private:
   int fd_;
 };
-
-ssize_t ReadAt(int fd, int64_t offset, char* buffer, size_t size) {
-  for (;;) {
-    const ssize_t got = ::pread(fd, buffer, size, static_cast<off_t>(offset));
-    if (got < 0 && errno == EINTR) continue;
-    return got;
-  }
-}
-
-bool WriteAt(int fd, int64_t offset, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-int64_t FileSize(int fd) {
-  struct stat st {};
-  return ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
-}
 
 // The size of the log and the length of its first line plus its CR LF.
 struct TLogGeometry {

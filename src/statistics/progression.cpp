@@ -1,6 +1,5 @@
 #include "statistics/progression.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,6 +9,7 @@
 #include "shared/number_format.h"
 #include "statistics/stat_files.h"
 #include "storage/file_util.h"
+#include "storage/positional_io.h"
 #include "storage/util_ini.h"
 
 namespace {
@@ -29,14 +29,13 @@ void ForEachRecord(const std::string& path, Visit visit) {
   char block[kBlockSize];
   int64_t offset = 0;
   for (;;) {
-    const ssize_t got = ::pread(fd, block, sizeof block, static_cast<off_t>(offset));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    const size_t whole = static_cast<size_t>(got) - static_cast<size_t>(got) % kProgressionRecordSize;
+    const size_t got = ReadAt(fd, offset, block, sizeof block);
+    if (got == 0) break;
+    const size_t whole = got - got % kProgressionRecordSize;
     for (size_t i = 0; i < whole; i += kProgressionRecordSize) visit(DecodeProgressionRecord(block + i));
     // A short read ends the file; a partial record at its end is no record.
-    if (static_cast<size_t>(got) < sizeof block) break;
-    offset += got;
+    if (got < sizeof block) break;
+    offset += static_cast<int64_t>(got);
   }
   ::close(fd);
 }
@@ -91,21 +90,11 @@ bool AppendProgressionRecord(const std::string& player, const std::string& recor
     CurrentView().ShowMessage(OpenErrorMessage(shown), TMsgIcon::Information, TMsgButtons::OK);
     return false;
   }
-  struct stat st {};
-  const int64_t size = ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+  const int64_t size = FileSize(fd);
   // A record cut short at the end of a damaged file is written over, so the
   // records stay aligned.
   const int64_t at = size - size % static_cast<int64_t>(kProgressionRecordSize);
-  bool ok = true;
-  for (size_t done = 0; done < record.size();) {
-    const ssize_t n = ::pwrite(fd, record.data() + done, record.size() - done, static_cast<off_t>(at + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
+  const bool ok = WriteAt(fd, at, record);
   if (!ok && ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
     // The message below reports the failure.
   }

@@ -1,15 +1,14 @@
 #include "storage/util_ini.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "shared/game_view.h"
 #include "storage/file_util.h"
+#include "storage/positional_io.h"
 #include "storage/text_util.h"
 
 namespace {
@@ -18,23 +17,6 @@ const char kLineEnd[] = "\r\n";
 
 void ShowFileMessage(const std::string& text) {
   CurrentView().ShowMessage(text, TMsgIcon::Information, TMsgButtons::OK);
-}
-
-// Reads up to `size` bytes at `offset`; fewer only at the end of the file.
-size_t ReadAt(int fd, int64_t offset, char* buffer, size_t size) {
-  size_t total = 0;
-  while (total < size) {
-    const ssize_t got = ::pread(fd, buffer + total, size - total, static_cast<off_t>(offset + total));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    total += static_cast<size_t>(got);
-  }
-  return total;
-}
-
-int64_t FileSize(int fd) {
-  struct stat st {};
-  return ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
 }
 
 const char* Search(const char* haystack, size_t haystackSize, const std::string& needle) {
@@ -57,16 +39,7 @@ public:
   TWriteFile(const TWriteFile&) = delete;
   TWriteFile& operator=(const TWriteFile&) = delete;
 
-  bool WriteAt(int64_t offset, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      done += static_cast<size_t>(n);
-    }
-    return true;
-  }
+  bool WriteAt(int64_t offset, const std::string& bytes) { return ::WriteAt(fd_, offset, bytes); }
   int Handle() const { return fd_; }
 
 private:

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "shared/game_view.h"
-
 namespace {
 
 constexpr int64_t kMsPerDay = 86400000;
@@ -79,22 +77,4 @@ int32_t ElapsedSeconds(const TSudoku_Base& game) {
   if (trimmed == kClockLabel) return 0;
   int64_t seconds = 0;
   return ReadTimeOfDay(last, seconds) ? static_cast<int32_t>(seconds) : 0;
-}
-
-void SetPaused(TSudoku_Base& game, bool on) {
-  TGameView& view = CurrentView();
-  if (on) {
-    if (!game.Playing || !game.ClockRunning) return;
-    game.ClockRunning = false;
-    game.PauseTime = Now();
-    view.SetPauseInputFilter(true);
-    view.ShowPauseScreen();
-    return;
-  }
-  view.EndPauseScreen();
-  if (game.Playing && !game.ClockRunning) {
-    game.StartTime = Now() - (game.PauseTime - game.StartTime);
-    game.ClockRunning = true;
-  }
-  view.SetPauseInputFilter(false);
 }

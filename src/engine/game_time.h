@@ -1,7 +1,7 @@
 #pragma once
-// The game clock: its text "h:nn:ss", the seconds read back from that text,
-// and pausing. The clock runs from StartTime; a pause moves StartTime on by
-// its length, so paused time never counts.
+// The game clock: its text "h:nn:ss" and the seconds read back from that
+// text. The clock runs from StartTime; a pause (engine/pause.h) moves
+// StartTime on by its length, so paused time never counts.
 #include <cstdint>
 #include <string>
 
@@ -22,11 +22,3 @@ std::string FormatClock(int64_t seconds);
 // 0 when they are empty, are the bare label "时间:" or are no time. A clock
 // of ten hours or more loses the tens of its hours here.
 int32_t ElapsedSeconds(const TSudoku_Base& game);
-
-// The pause command. On: stops the clock, installs the input filter that ends
-// the pause and shows the pause screen, which returns once the pause is over.
-// Off (from the command or the filter): ends the pause screen, moves the
-// start on by the length of the pause, restarts the clock, removes the filter.
-// Pausing needs a game in progress whose clock runs; resuming moves the clock
-// only for a paused game.
-void SetPaused(TSudoku_Base& game, bool on);

@@ -2,17 +2,9 @@
 
 #include <string>
 
-#include "engine/game_time.h"
+#include "engine/clock_tick.h"
 #include "engine/score.h"
 #include "shared/game_view.h"
-
-void Timer1Timer(TSudoku_Base& game) {
-  if (!game.ClockRunning) return;
-  game.ClockText = ClockTextAt(game.StartTime, Now());
-  TGameView& view = CurrentView();
-  view.SetStatusPanel(kPanelClock, "时间: " + game.ClockText);
-  view.RepaintStatusBar();
-}
 
 void ShowMoveCounts(const TSudoku_Base& game) {
   TGameView& view = CurrentView();

@@ -14,10 +14,6 @@ enum TStatusPanel {
   kPanelGameNumber = 6,
 };
 
-// The one-second clock display: while the clock runs, ClockText gets the time
-// since StartTime and panel 1 shows it ("时间: " + text) at once.
-void Timer1Timer(TSudoku_Base& game);
-
 // Panels 2 and 4, the cells still to fill and the moves made.
 void ShowMoveCounts(const TSudoku_Base& game);
 

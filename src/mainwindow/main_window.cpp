@@ -12,6 +12,7 @@
 #include "components/advanced_form.h"
 #include "components/hint_balloon.h"
 #include "dialogs/game_won_dialog.h"
+#include "engine/clock_tick.h"
 #include "engine/status_bar.h"
 #include "mainwindow/game_preferences.h"
 #include "mainwindow/help_window.h"

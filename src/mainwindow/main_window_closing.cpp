@@ -7,7 +7,7 @@
 
 #include "board/board_canvas.h"
 #include "components/hint_balloon.h"
-#include "engine/game_time.h"
+#include "engine/pause.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/window_state.h"
 #include "session/game_session.h"

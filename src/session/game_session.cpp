@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/clock_tick.h"
 #include "engine/event_sounds.h"
 #include "engine/game_end.h"
 #include "engine/game_time.h"

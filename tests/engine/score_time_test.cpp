@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock_tick.h"
 #include "engine/game_time.h"
+#include "engine/pause.h"
 #include "engine/score.h"
 #include "engine/status_bar.h"
 #include "play_fixture.h"

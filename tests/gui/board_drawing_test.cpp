@@ -8,8 +8,8 @@
 #include "board/pause_screen.h"
 #include "board_fixture.h"
 #include "engine/cell_geometry.h"
-#include "engine/game_time.h"
 #include "engine/moves.h"
+#include "engine/pause.h"
 #include "event_wait.h"
 
 namespace {

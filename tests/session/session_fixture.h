@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/cell_geometry.h"
+#include "engine/clock_tick.h"
 #include "engine/game_clock.h"
 #include "engine/game_time.h"
 #include "engine/moves.h"

@@ -26,11 +26,6 @@ bool IsDigit(int digit) { return digit >= 0 && digit < kGridSize; }
 
 bool IsGiven(const TSudoku_Base& game, int column, int row) { return game.Givens[column][row] != kEmptyCell; }
 
-bool HasSelection(const TSudoku_Base& game) {
-  return game.SelectedColumn >= 0 && game.SelectedColumn <= game.LastColumn && game.SelectedRow >= 0 &&
-         game.SelectedRow <= game.LastRow;
-}
-
 void SelectCell(TSudoku_Base& game, int column, int row) { MoveSelection(game, 0, column, row); }
 
 // Visits the cells that share the row, the column or the box of (column,
@@ -56,6 +51,15 @@ int Wrap(int value, int last) {
 }
 
 }  // namespace
+
+bool IsCellSelected(const TSudoku_Base& game) {
+  return game.SelectedColumn >= 0 && game.SelectedColumn <= game.LastColumn && game.SelectedRow >= 0 &&
+         game.SelectedRow <= game.LastRow;
+}
+
+bool IsSuggestMoveEnabled(const TSudoku_Base& game) {
+  return IsCellSelected(game) && !IsGiven(game, game.SelectedColumn, game.SelectedRow);
+}
 
 bool HasConflict(const TSudoku_Base& game, int digit, int column, int row) {
   return AnyPeer(game, column, row, [digit](TCell value) { return value == digit; });
@@ -237,7 +241,7 @@ TValidMovesHintText ValidMovesHintText(const std::vector<int>& digits) {
 void SuggestMove(TSudoku_Interface& game) {
   if (!game.Playing) return;
   int column = game.SelectedColumn, row = game.SelectedRow;
-  if (!HasSelection(game)) {
+  if (!IsCellSelected(game)) {
     if (IsBoardComplete(game)) return;  // a full board with nothing selected: nothing to suggest
     NextEmptyCell(game);
     column = game.HintColumn;
@@ -279,7 +283,7 @@ void KeyEntry(TSudoku_Interface& game, int key, TShiftState shift) {
   else if (key >= kKeyPad1 && key < kKeyPad1 + kGridSize) digit = key - kKeyPad1;
 
   if (digit >= 0) {
-    if (!HasSelection(game)) return;
+    if (!IsCellSelected(game)) return;
     if (!IsGiven(game, game.SelectedColumn, game.SelectedRow)) {
       const TPoint centre = CellCentre(game, game.SelectedColumn, game.SelectedRow);
       const bool pencil = (shift & kShiftCtrl) || !game.NumberMode;
@@ -291,7 +295,7 @@ void KeyEntry(TSudoku_Interface& game, int key, TShiftState shift) {
   } else if (key >= kKeyPageUp && key <= kKeyDown) {
     MoveSelection(game, key, game.SelectedColumn, game.SelectedRow);
   } else if (key == kKeyDelete) {
-    if (!HasSelection(game)) return;
+    if (!IsCellSelected(game)) return;
     const TPoint centre = CellCentre(game, game.SelectedColumn, game.SelectedRow);
     MakeMove(game, false, false, shift, centre.X, centre.Y, kDigitClear);
   }

@@ -39,6 +39,12 @@ constexpr int kKeyPad1 = 97;   // numeric pad 1..9: 97..105
 // move is being handled (MoveBusy), or off the board.
 void MakeMove(TSudoku_Interface& game, bool pencil, bool popup, TShiftState shift, int x, int y, int digit);
 
+// A cell is selected: the selection lies on the board.
+bool IsCellSelected(const TSudoku_Base& game);
+
+// The suggest-move command is enabled: a selected cell that holds no given.
+bool IsSuggestMoveEnabled(const TSudoku_Base& game);
+
 // The digit stands elsewhere in the cell's row, column or box on Board.
 bool HasConflict(const TSudoku_Base& game, int digit, int column, int row);
 

@@ -352,6 +352,26 @@ TEST_F(PlayTest, SuggestMoveShowsTheAcceptableNumbersAndCostsTen) {
   EXPECT_TRUE(view.Calls.empty());
 }
 
+// The command is offered for a selected cell on the board that holds no
+// given; a selection off the board (as a damaged file may leave) is none.
+TEST_F(PlayTest, SuggestMoveIsEnabledOnASelectedCellWithoutAGiven) {
+  struct Case {
+    const char* what;
+    int column, row;
+    bool selected, enabled;
+  };
+  for (const Case& k : {Case{"empty cell", 1, 0, true, true}, Case{"given", 3, 3, true, false},
+                        Case{"nothing selected", -1, -1, false, false}, Case{"column only", 1, -1, false, false},
+                        Case{"beyond the last column", 9, 0, false, false},
+                        Case{"beyond the last row", 0, 9, false, false}}) {
+    SCOPED_TRACE(k.what);
+    game.SelectedColumn = k.column;
+    game.SelectedRow = k.row;
+    EXPECT_EQ(IsCellSelected(game), k.selected);
+    EXPECT_EQ(IsSuggestMoveEnabled(game), k.enabled);
+  }
+}
+
 TEST(ValidMovesHint, TitlesAndTexts) {
   const TValidMovesHintText some = ValidMovesHintText({1, 4, 8});
   EXPECT_EQ(some.Title, "可接受的数字:");

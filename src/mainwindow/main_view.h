@@ -1,7 +1,8 @@
 #pragma once
-// The core's view seam as the main window implements it: drawing goes to the
-// board canvas, messages to message boxes, the dialogs to their windows, the
-// status panels, caption, level menu and game commands to the main window.
+// The core's view seam as the main window implements it: the board picture
+// goes to the board canvas, the window shell (status panels, caption, level
+// menu, game commands) to the main window, the questions to message boxes and
+// the dialogs' windows.
 // Installed as the current view for the life of the main window.
 #include <QStringList>
 #include <string>

@@ -1,55 +1,56 @@
 #include "shared/game_view.h"
 
-TMsgAnswer TGameView::ShowMessage(const std::string&, TMsgIcon, TMsgButtons buttons) {
-  return buttons == TMsgButtons::YesNo || buttons == TMsgButtons::YesNoCancel ? TMsgAnswer::Yes
-                                                                              : TMsgAnswer::OK;
+TMsgAnswer FirstButton(TMsgButtons buttons) {
+  return buttons == TMsgButtons::YesNo || buttons == TMsgButtons::YesNoCancel ? TMsgAnswer::Yes : TMsgAnswer::OK;
 }
 
-void TGameView::SetBusyCursor(bool) {}
-
-// Storage: advisory messages; without a window nobody ticks the box.
-bool TGameView::ShowAdvisoryMessage(const std::string&, int) { return false; }
-
-// Play: moves, hints, undo and redo, the clock. Nothing to show without a window.
-void TGameView::RedrawCell(int, int) {}
-void TGameView::RedrawBoard(bool) {}
-void TGameView::ShowSelection(int, int) {}
-void TGameView::ShowBoard() {}
-void TGameView::SetStatusPanel(int, const std::string&) {}
-void TGameView::RepaintStatusBar() {}
-void TGameView::PlaySound(const std::string&) {}
-void TGameView::Beep() {}
-void TGameView::ShowNumberPopUp(int, int) {}
-void TGameView::ShowValidMovesHint(int, int, const std::vector<int>&) {}
-void TGameView::SetPauseInputFilter(bool) {}
-void TGameView::ShowPauseScreen() {}
-void TGameView::EndPauseScreen() {}
-
-// Statistics: without a window there is no dialog to show and no pointer to keep busy.
-void TGameView::ShowHiScoreDialog(THiScoreDialogMode, int, int, const std::string&) {}
-void TGameView::ShowBusyCursorFor(int) {}
-
-// Session: without a window nothing is shown, no menu is kept, no file is
-// chosen, and the hold-and-exit dialog answers with its default button.
-void TGameView::RepaintWindow() {}
-void TGameView::SetWindowCaption(const std::string&) {}
-void TGameView::EnableGameCommands(bool) {}
-void TGameView::ClearSelectionHalo() {}
-void TGameView::ReleaseNumberButtons() {}
-void TGameView::PickRandomBackground() {}
-void TGameView::CheckLevelMenuItem(int) {}
-int TGameView::CheckedLevelMenuItem() { return -1; }
-void TGameView::SetLevelButtonCaption(const std::string&) {}
-void TGameView::BeginWinningAnimation() {}
-void TGameView::RunWinningAnimation() {}
-void TGameView::ShowGameWonDialog() {}
-void TGameView::CloseMainWindow() {}
-bool TGameView::ChooseGameFile(TGameFileDialog&) { return false; }
-THoldAndExitChoice TGameView::ShowHoldAndExitDialog() { return THoldAndExitChoice::Hold; }
-
 namespace {
-TGameView silentView;
+
+// The view of a core with no window: nothing to show, no menu kept, no file
+// chosen; a message gets its first button, an advisory is not ticked, the
+// hold-and-exit dialog answers with its default button.
+class TSilentView final : public TGameView {
+public:
+  void RedrawCell(int, int) override {}
+  void RedrawBoard(bool) override {}
+  void ShowSelection(int, int) override {}
+  void ClearSelectionHalo() override {}
+  void ShowBoard() override {}
+  void ShowNumberPopUp(int, int) override {}
+  void ShowValidMovesHint(int, int, const std::vector<int>&) override {}
+  void ReleaseNumberButtons() override {}
+  void PlaySound(const std::string&) override {}
+  void Beep() override {}
+  void SetPauseInputFilter(bool) override {}
+  void ShowPauseScreen() override {}
+  void EndPauseScreen() override {}
+  void PickRandomBackground() override {}
+  void BeginWinningAnimation() override {}
+  void RunWinningAnimation() override {}
+
+  void SetWindowCaption(const std::string&) override {}
+  void SetStatusPanel(int, const std::string&) override {}
+  void RepaintStatusBar() override {}
+  void RepaintWindow() override {}
+  void EnableGameCommands(bool) override {}
+  void CheckLevelMenuItem(int) override {}
+  int CheckedLevelMenuItem() override { return -1; }
+  void SetLevelButtonCaption(const std::string&) override {}
+  void SetBusyCursor(bool) override {}
+  void ShowBusyCursorFor(int) override {}
+  void CloseMainWindow() override {}
+
+  TMsgAnswer ShowMessage(const std::string&, TMsgIcon, TMsgButtons buttons) override { return FirstButton(buttons); }
+  bool ShowAdvisoryMessage(const std::string&, int) override { return false; }
+  bool ChooseGameFile(TGameFileDialog&) override { return false; }
+  void ShowHiScoreDialog(THiScoreDialogMode, int, int, const std::string&) override {}
+  void ShowGameWonDialog() override {}
+  THoldAndExitChoice ShowHoldAndExitDialog() override { return THoldAndExitChoice::Hold; }
+};
+
+TSilentView silentView;
 TGameView* currentView = &silentView;
+
 }  // namespace
 
 TGameView& CurrentView() { return *currentView; }

@@ -1,8 +1,15 @@
 #pragma once
 // The seam between the core and whatever shows the game. The core never
-// draws, plays or asks anything itself: it calls the current view, which the
-// window implements and tests replace with a scripted fake. Every operation
-// has a harmless default so a view only implements what it shows.
+// draws, plays or asks anything itself: it calls three small interfaces, one
+// a concern, which the window implements and tests replace with a scripted
+// fake. Every operation is pure virtual, so a view that forgets one does not
+// compile.
+//   TBoardPicture   the board: redraws, selection, pop-up, hint, sounds, the
+//                   pause screen, backgrounds, the winning animation
+//   TWindowShell    the main window around it: caption, status panels,
+//                   command states, level menu, pointer, closing
+//   TGameQuestions  what waits for the player: messages, advisories, file
+//                   dialogs, the hi-score, game won and hold-and-exit dialogs
 #include <string>
 #include <vector>
 
@@ -25,96 +32,109 @@ struct TGameFileDialog {
   std::string FileName;          // proposed name in, chosen path out
 };
 
-class TGameView {
+// The answer of a message box nobody sees: its first button (OK or Yes).
+TMsgAnswer FirstButton(TMsgButtons buttons);
+
+// The board picture. The record is changed first; these only show what it
+// now holds.
+class TBoardPicture {
 public:
-  virtual ~TGameView() = default;
-
-  // A modal message box; returns the button pressed. Without a window the
-  // answer is the first button (OK or Yes).
-  virtual TMsgAnswer ShowMessage(const std::string& text, TMsgIcon icon, TMsgButtons buttons);
-
-  // The hourglass pointer of long operations; calls nest.
-  virtual void SetBusyCursor(bool busy);
-
-  // --- Storage: the advisory messages of section "Show_Messages" -----------
-  // The message window with its picture page and a do-not-show-again box;
-  // returns true when the box was ticked on closing. Default: not ticked.
-  virtual bool ShowAdvisoryMessage(const std::string& text, int page);
-
-  // --- Play: moves, hints, undo and redo, the clock -------------------------
-  // The record is changed first; these only show what it now holds.
+  virtual ~TBoardPicture() = default;
   // One cell drawn afresh (its number and pencil marks), halo kept in place.
-  virtual void RedrawCell(int column, int row);
+  virtual void RedrawCell(int column, int row) = 0;
   // The whole board drawn afresh; showSolution draws revealed cells apart.
-  virtual void RedrawBoard(bool showSolution);
+  virtual void RedrawBoard(bool showSolution) = 0;
   // The halo moved to (column, row); (-1, -1) when no cell is selected.
-  virtual void ShowSelection(int column, int row);
+  virtual void ShowSelection(int column, int row) = 0;
+  // The selection halo forgotten (an empty rectangle), at a game start.
+  virtual void ClearSelectionHalo() = 0;
   // The composed board copied to the window at once.
-  virtual void ShowBoard();
-  // One status bar panel (0..7) gets a text; RepaintStatusBar shows them.
-  virtual void SetStatusPanel(int panel, const std::string& text);
-  virtual void RepaintStatusBar();
+  virtual void ShowBoard() = 0;
+  // The number pop-up for the board point (x, y) of the click that opened it.
+  virtual void ShowNumberPopUp(int x, int y) = 0;
+  // The balloon of acceptable numbers (0..8, ascending) beside a cell.
+  virtual void ShowValidMovesHint(int column, int row, const std::vector<int>& digits) = 0;
+  // The nine number buttons released, at a game start.
+  virtual void ReleaseNumberButtons() = 0;
   // A named wave of the resource module, played without waiting; a name
   // without a sound stops whatever plays. The switches are checked before.
-  virtual void PlaySound(const std::string& name);
+  virtual void PlaySound(const std::string& name) = 0;
   // The default system beep of a refused command.
-  virtual void Beep();
-  // The number pop-up for the board point (x, y) of the click that opened it.
-  virtual void ShowNumberPopUp(int x, int y);
-  // The balloon of acceptable numbers (0..8, ascending) beside a cell.
-  virtual void ShowValidMovesHint(int column, int row, const std::vector<int>& digits);
+  virtual void Beep() = 0;
   // Pause: the filter that swallows the next key or button press and ends the
   // pause; the pause screen, which returns once the pause has ended; and its end.
-  virtual void SetPauseInputFilter(bool on);
-  virtual void ShowPauseScreen();
-  virtual void EndPauseScreen();
-
-  // --- Statistics: the hi-score dialog, the pause after a reset -------------
-  // The hi-score dialog, modal: for viewing, or for a new entry whose row
-  // (0..19) is selected. `level` is the level shown first (-1: the current
-  // one); a non-empty caption replaces the dialog's own once.
-  virtual void ShowHiScoreDialog(THiScoreDialogMode mode, int row, int level, const std::string& caption);
-  // The busy pointer shown for a while, then the previous one given back
-  // (after the overall scores were reset). Default: no pause.
-  virtual void ShowBusyCursorFor(int milliseconds);
-
-  // --- Session: starting and ending games, game files, hold and exit --------
-  // The main window repainted at once.
-  virtual void RepaintWindow();
-  virtual void SetWindowCaption(const std::string& caption);
-  // Pause, give up, set bookmark and go to bookmark: on while a game is in progress.
-  virtual void EnableGameCommands(bool enabled);
-  // The selection halo forgotten (an empty rectangle), at a game start.
-  virtual void ClearSelectionHalo();
-  // The nine number buttons released, at a game start.
-  virtual void ReleaseNumberButtons();
+  virtual void SetPauseInputFilter(bool on) = 0;
+  virtual void ShowPauseScreen() = 0;
+  virtual void EndPauseScreen() = 0;
   // A background chosen at random for a new game; draws from RandomSeed.
-  virtual void PickRandomBackground();
-  // The level menu: put down the item of a level (0..4); the first item that
-  // is down (-1 without a menu); the caption of the level button.
-  virtual void CheckLevelMenuItem(int level);
-  virtual int CheckedLevelMenuItem();
-  virtual void SetLevelButtonCaption(const std::string& caption);
+  virtual void PickRandomBackground() = 0;
   // The winning animation of a won game. Begin waits 200 ms and installs the
   // input filter whose key or button press clears AnimationRunning; Run runs
   // the animation of the preferences while AnimationRunning holds and returns
   // once it has ended, the filter removed.
-  virtual void BeginWinningAnimation();
-  virtual void RunWinningAnimation();
-  // The game won dialog, modal.
-  virtual void ShowGameWonDialog();
-  // Closes the main window (a close asked for during the winning animation).
-  virtual void CloseMainWindow();
-  // The save or open dialog, modal; false on Cancel. The save dialog asks no
-  // replace question of its own: the core asks it. Default: Cancel.
-  virtual bool ChooseGameFile(TGameFileDialog& dialog);
-  // The hold-and-exit dialog, modal. Default: its default button, Hold.
-  virtual THoldAndExitChoice ShowHoldAndExitDialog();
+  virtual void BeginWinningAnimation() = 0;
+  virtual void RunWinningAnimation() = 0;
 };
 
-// The view the core talks to; a silent default view when none was set.
+// The window shell: everything of the main window but the board and the
+// questions.
+class TWindowShell {
+public:
+  virtual ~TWindowShell() = default;
+  virtual void SetWindowCaption(const std::string& caption) = 0;
+  // One status bar panel (0..7) gets a text; RepaintStatusBar shows them.
+  virtual void SetStatusPanel(int panel, const std::string& text) = 0;
+  virtual void RepaintStatusBar() = 0;
+  // The main window repainted at once.
+  virtual void RepaintWindow() = 0;
+  // Pause, give up, set bookmark and go to bookmark: on while a game is in progress.
+  virtual void EnableGameCommands(bool enabled) = 0;
+  // The level menu: put down the item of a level (0..4); the first item that
+  // is down (-1 without a menu); the caption of the level button.
+  virtual void CheckLevelMenuItem(int level) = 0;
+  virtual int CheckedLevelMenuItem() = 0;
+  virtual void SetLevelButtonCaption(const std::string& caption) = 0;
+  // The hourglass pointer of long operations; calls nest.
+  virtual void SetBusyCursor(bool busy) = 0;
+  // The busy pointer shown for a while, then the previous one given back
+  // (after the overall scores were reset).
+  virtual void ShowBusyCursorFor(int milliseconds) = 0;
+  // Closes the main window (a close asked for during the winning animation).
+  virtual void CloseMainWindow() = 0;
+};
+
+// The questions and dialogs: each waits for the player.
+class TGameQuestions {
+public:
+  virtual ~TGameQuestions() = default;
+  // A modal message box; returns the button pressed.
+  virtual TMsgAnswer ShowMessage(const std::string& text, TMsgIcon icon, TMsgButtons buttons) = 0;
+  // The advisory messages of section "Show_Messages": the message window with
+  // its picture page and a do-not-show-again box; true when the box was
+  // ticked on closing.
+  virtual bool ShowAdvisoryMessage(const std::string& text, int page) = 0;
+  // The save or open dialog, modal; false on Cancel. The save dialog asks no
+  // replace question of its own: the core asks it.
+  virtual bool ChooseGameFile(TGameFileDialog& dialog) = 0;
+  // The hi-score dialog, modal: for viewing, or for a new entry whose row
+  // (0..19) is selected. `level` is the level shown first (-1: the current
+  // one); a non-empty caption replaces the dialog's own once.
+  virtual void ShowHiScoreDialog(THiScoreDialogMode mode, int row, int level, const std::string& caption) = 0;
+  // The game won dialog, modal.
+  virtual void ShowGameWonDialog() = 0;
+  // The hold-and-exit dialog, modal.
+  virtual THoldAndExitChoice ShowHoldAndExitDialog() = 0;
+};
+
+// A whole view: the three interfaces together, as the main window and the
+// tests' fake implement them.
+class TGameView : public TBoardPicture, public TWindowShell, public TGameQuestions {};
+
+// The view the core talks to; a silent view (nothing shown, every question
+// answered with its first button, every dialog cancelled, the hold-and-exit
+// dialog with its default button, Hold) when none was set.
 TGameView& CurrentView();
-// Installs a view (nullptr restores the silent default); returns the old one.
+// Installs a view (nullptr restores the silent one); returns the old one.
 TGameView* SetCurrentView(TGameView* view);
 
 // Shows the hourglass for the life of the guard, restoring the pointer on

@@ -16,7 +16,7 @@ TMsgAnswer TFakeView::ShowMessage(const std::string& text, TMsgIcon icon, TMsgBu
     Answers.pop_front();
     return answer;
   }
-  return TGameView::ShowMessage(text, icon, buttons);
+  return FirstButton(buttons);
 }
 
 void TFakeView::SetBusyCursor(bool busy) {

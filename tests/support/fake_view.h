@@ -1,7 +1,8 @@
 #pragma once
-// A scripted view for tests: queued answers for message boxes, and a record
-// of everything the core showed. Installs itself as the current view for its
-// lifetime.
+// A scripted view for tests: the board picture, the window shell and the
+// questions of the seam in one, with queued answers for message boxes and a
+// record of everything the core showed. Installs itself as the current view
+// for its lifetime.
 #include <deque>
 #include <functional>
 #include <string>

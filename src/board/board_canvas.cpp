@@ -171,7 +171,7 @@ void TBoardCanvas::RedrawCell(int column, int row) { renderer_.RedrawCell(column
 void TBoardCanvas::ShowSelection(int, int) {
   renderer_.MoveHalo();
   ShowBoard();
-  emit selectionChanged(SelectionOnBoard(game_) && game_.Givens[game_.SelectedColumn][game_.SelectedRow] == kEmptyCell);
+  emit selectionChanged(IsSuggestMoveEnabled(game_));
 }
 
 void TBoardCanvas::ClearSelectionHalo() { renderer_.ClearSelectionHalo(); }

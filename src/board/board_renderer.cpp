@@ -38,8 +38,7 @@ void Put(QImage& target, const QPoint& at, const QImage& source, const QRect& fr
 }  // namespace
 
 bool SelectionOnBoard(const TSudoku_Base& game) {
-  return game.SelectedColumn >= 0 && game.SelectedColumn <= game.LastColumn && game.SelectedRow >= 0 &&
-         game.SelectedRow <= game.LastRow;
+  return IsCellSelected(game);
 }
 
 std::string ChooseAutomaticSize(int screenWidth) {

@@ -113,7 +113,5 @@ const std::vector<TMainAction>& MainActions() {
 }
 
 bool SuggestMoveEnabled(const TSudoku_Base& game) {
-  const bool selected = game.SelectedColumn >= 0 && game.SelectedColumn <= game.LastColumn &&
-                        game.SelectedRow >= 0 && game.SelectedRow <= game.LastRow;
-  return selected && game.Givens[game.SelectedColumn][game.SelectedRow] == kEmptyCell;
+  return IsSuggestMoveEnabled(game);
 }

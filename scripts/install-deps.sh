@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build, run and test,
 # asking apt only for what is missing. Runs as root, or through sudo.
+# "install-deps.sh fuzz" installs what the fuzz targets need instead: clang
+# and its libFuzzer and sanitizer run-times (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
+if [ "${1:-}" = fuzz ]; then
+  packages=(cmake ninja-build clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -70,7 +70,9 @@ QPointer<C_THintBalloon> focusedBalloon;
 }  // namespace
 
 QSize BalloonAllowedSize(const QRect& screen, const QPoint& point) {
-  const TRoom& room = RoomiestQuarter(Rooms(screen, point));
+  // The rooms are held here: the roomiest one is a reference into them.
+  const std::array<TRoom, 4> rooms = Rooms(screen, point);
+  const TRoom& room = RoomiestQuarter(rooms);
   return {std::max(0, room.Width), std::max(0, room.Height)};
 }
 

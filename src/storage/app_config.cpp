@@ -28,6 +28,30 @@ std::string ErrorSavingFileMessage(const std::string& path) {
          "User that previously created the file.";
 }
 
+std::string UnusableDataFolderMessage(const std::string& line, const std::string& defaultFolder) {
+  // The line may be any bytes: control characters are shown as "?", and a
+  // long one is cut (never inside a character).
+  std::string shown = line.size() > kShownFolderBytes ? TrimRight(FitText(line, kShownFolderBytes)) + "..." : line;
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return std::string(kMsgUnusableDataFolder) + shown + "\r" + kMsgUsingDefaultDataFolder + defaultFolder;
+}
+
+bool UsableDataFolder(const std::string& folder) {
+  if (folder.empty() || folder[0] != '/' || folder.size() > kMaxDataFolderPathBytes) return false;
+  // Random bytes are no folder name: no control characters, valid UTF-8.
+  for (size_t i = 0; i < folder.size();) {
+    const unsigned char c = static_cast<unsigned char>(folder[i]);
+    if (c < 0x20 || c == 0x7F) return false;
+    const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > folder.size()) return false;
+    for (size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(folder[i + k]) & 0xC0) != 0x80) return false;
+    i += length;
+  }
+  return ForceDirectories(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 std::string ResourceModuleMissingMessage(const std::string& path) {
   return "Can't find/load " + AsciiLowerCase(path);
 }
@@ -72,15 +96,23 @@ std::string TApplication_Config::DataFolder() const {
     if (!SaveLines(foldPath, {kDefaultDataFolderLine}))
       CurrentView().ShowMessage(ErrorSavingFileMessage(foldPath), TMsgIcon::Warning, TMsgButtons::OK);
   }
-  std::string folder;
-  std::vector<std::string> lines;
-  if (LoadLines(foldPath, lines) && !lines.empty()) folder = TrimRight(lines[0]);
-  if (folder.empty() || StartsWith(folder, kDefaultDataFolderLine)) {
-    folder = root;
-  } else {
-    folder = IncludeTrailingSlash(folder);
+  // Only the first line counts, so a file of any size is read no further
+  // than a line of a usable folder can reach.
+  std::string bytes, line;
+  if (ReadFileBytes(foldPath, bytes, kMaxDataFolderPathBytes + 2)) {
+    const std::vector<std::string> lines = SplitLines(bytes);
+    if (!lines.empty()) line = TrimRight(lines[0]);
   }
-  ForceDirectories(folder);
+  if (line.empty() || StartsWith(line, kDefaultDataFolderLine)) {
+    ForceDirectories(root);
+    return root;
+  }
+  const std::string folder = IncludeTrailingSlash(line);
+  if (!UsableDataFolder(folder)) {
+    CurrentView().ShowMessage(UnusableDataFolderMessage(line, root), TMsgIcon::Warning, TMsgButtons::OK);
+    ForceDirectories(root);
+    return root;
+  }
   return folder;
 }
 
@@ -108,8 +140,7 @@ void TApplication_Config::CopyPresetFoldFile() const {
   SaveLines(target, lines);
 }
 
-void TApplication_Config::TakeOverOldPreferences() const {
-  const std::string folder = DataFolder();
+void TApplication_Config::TakeOverOldPreferences(const std::string& folder) const {
   const std::string oldPath = folder + kOldPreferencesFileName;
   if (!FileExists(oldPath)) return;
   std::vector<std::string> lines;
@@ -124,10 +155,15 @@ void TApplication_Config::TakeOverOldPreferences() const {
 
 void TApplication_Config::StartUp() {
   CopyPresetFoldFile();
-  TakeOverOldPreferences();
+  // Worked out once, so a "fold.dat" that cannot serve is reported once.
+  const std::string folder = DataFolder();
+  TakeOverOldPreferences(folder);
   PreferencesFileName = kPreferencesFileName;
-  DataFolderPath = DataFolder();
+  DataFolderPath = folder;
   if (!FileExists(PreferencesPath())) ForceDirectories(DataFolderPath);
+  // Replacement files of a run that was killed before it could rename them.
+  RemoveStaleReplacementFiles(DataFolderPath, kStaleReplacementFileSeconds);
+  if (DataRoot() != DataFolderPath) RemoveStaleReplacementFiles(DataRoot(), kStaleReplacementFileSeconds);
   StartingUp = true;
 }
 

@@ -15,6 +15,7 @@
 // full path of the data folder, or "[Default Data Folder]" (any line that
 // begins with it) for the data root. Trailing blanks are ignored and a missing
 // final "/" is added.
+#include <cstddef>
 #include <string>
 
 inline constexpr const char* kProductFolderName = "Pellwood/Vornix/";
@@ -25,6 +26,24 @@ inline constexpr const char* kPreferencesFileName = "cnfg.dat";
 inline constexpr const char* kOldPreferencesFileName = "cfg.dat";
 inline constexpr const char* kPreferencesCopyFileName = "copycnfg.dat";
 inline constexpr const char* kResourceModuleName = "Vornix.rgf";
+
+// A folder named by "fold.dat" serves only as an absolute path of at most
+// this many bytes, without control characters, in UTF-8, that is or can be
+// made a folder the game may write in. Anything else (a relative path, random
+// bytes, a path the system cannot take) gives the default folder, with the
+// message below. The file itself is left as it is.
+inline constexpr size_t kMaxDataFolderPathBytes = 1024;
+bool UsableDataFolder(const std::string& folder);
+// "不能使用数据文件夹: " + the line (cut to a readable length) + CR +
+// "将使用默认的数据文件夹: " + the default folder.
+inline constexpr const char* kMsgUnusableDataFolder = "不能使用数据文件夹: ";
+inline constexpr const char* kMsgUsingDefaultDataFolder = "将使用默认的数据文件夹: ";
+inline constexpr size_t kShownFolderBytes = 200;
+std::string UnusableDataFolderMessage(const std::string& line, const std::string& defaultFolder);
+
+// Replacement files older than this are left over from a killed run and are
+// removed at start-up; a younger one may belong to a second copy of the game.
+inline constexpr int kStaleReplacementFileSeconds = 10 * 60;
 
 class TApplication_Config {
 public:
@@ -53,7 +72,8 @@ public:
   std::string FoldFilePath() const { return DataRoot() + kFoldFileName; }
 
   // Works the data folder out from "fold.dat" (creating it with the default
-  // line when missing), creates the folder and returns it.
+  // line when missing), creates the folder and returns it. A folder that
+  // cannot serve is reported and the data root returned instead.
   std::string DataFolder() const;
 
   // The data folder found at start-up + the preferences file name.
@@ -65,12 +85,13 @@ public:
   bool SetStoreFolder(const std::string& folder);
 
   // The start-up steps after creation: the preset copy, the take-over of an
-  // old "cfg.dat", the data folder, StartingUp.
+  // old "cfg.dat", the data folder, the removal of stale replacement files,
+  // StartingUp.
   void StartUp();
 
 private:
   void CopyPresetFoldFile() const;
-  void TakeOverOldPreferences() const;
+  void TakeOverOldPreferences(const std::string& folder) const;
   std::string programFolder_;
 };
 

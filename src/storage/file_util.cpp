@@ -1,8 +1,11 @@
 #include "storage/file_util.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,11 +56,34 @@ bool ForceDirectories(const std::string& path) {
   if (path.empty()) return false;
   std::string folder = path;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  if (DirectoryExists(folder)) return true;
-  const size_t slash = folder.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 && !ForceDirectories(folder.substr(0, slash)))
-    return false;
-  return ::mkdir(folder.c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(folder));
+  if (folder.size() >= PATH_MAX) return false;  // no such path can be made
+  // Each step looks at the first `end` bytes of the folder, cut in place.
+  auto step = [&folder](size_t end, bool make) {
+    const char kept = folder[end];
+    folder[end] = '\0';
+    struct stat st {};
+    const char* part = folder.c_str();
+    const bool done = (make && ::mkdir(part, 0777) == 0) ||
+                      ((!make || errno == EEXIST) && ::stat(part, &st) == 0 && S_ISDIR(st.st_mode));
+    folder[end] = kept;
+    return done;
+  };
+  // Back to the nearest folder that exists, then forward making each missing
+  // one: loops, not a recursion, since the path can come from a file.
+  size_t end = folder.size();
+  while (!step(end, false)) {
+    const size_t slash = folder.find_last_of('/', end - 1);
+    if (slash == std::string::npos || slash == 0) {
+      end = 0;
+      break;
+    }
+    end = slash;
+  }
+  while (end < folder.size()) {
+    end = std::min(folder.find('/', end + 1), folder.size());
+    if (!step(end, true)) return false;
+  }
+  return true;
 }
 
 std::string IncludeTrailingSlash(const std::string& path) {
@@ -69,14 +95,14 @@ std::string ExtractFilePath(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
+bool ReadFileBytes(const std::string& path, std::string& bytes, size_t maxBytes) {
   bytes.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   char block[8192];
   bool ok = true;
-  for (;;) {
-    const ssize_t got = ::read(fd, block, sizeof block);
+  while (bytes.size() < maxBytes) {
+    const ssize_t got = ::read(fd, block, std::min(sizeof block, maxBytes - bytes.size()));
     if (got < 0) {
       if (errno == EINTR) continue;
       ok = false;
@@ -125,9 +151,42 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
   return file.Write(bytes) && file.Commit();
 }
 
+bool IsReplacementFileName(const std::string& name) {
+  const std::string prefix = kReplacementFilePrefix, suffix = kReplacementFileSuffix;
+  if (name.size() != prefix.size() + 6 + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  // mkstemp fills the six places with ASCII letters and digits.
+  for (size_t i = prefix.size(); i < prefix.size() + 6; ++i) {
+    const char c = name[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  return true;
+}
+
+int RemoveStaleReplacementFiles(const std::string& folder, int64_t minimumAgeSeconds) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  const std::string prefix = IncludeTrailingSlash(folder);
+  const time_t now = ::time(nullptr);
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsReplacementFileName(name)) continue;
+    const std::string path = prefix + name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (now - st.st_mtime < minimumAgeSeconds) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
+}
+
 TReplacementFile::TReplacementFile(const std::string& target) : target_(ResolveLink(target)) {
-  std::string pattern = ExtractFilePath(target_) + "rplXXXXXX.tmp";
-  fd_ = ::mkostemps(&pattern[0], 4, O_CLOEXEC);
+  std::string pattern = ExtractFilePath(target_) + kReplacementFilePrefix + "XXXXXX" + kReplacementFileSuffix;
+  fd_ = ::mkostemps(&pattern[0], static_cast<int>(std::char_traits<char>::length(kReplacementFileSuffix)),
+                    O_CLOEXEC);
   if (fd_ >= 0) path_ = pattern;
 }
 

@@ -4,6 +4,7 @@
 // a temporary file in the same folder that is renamed over it, so a crash
 // leaves either the old file or the new one, never neither.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ std::string IncludeTrailingSlash(const std::string& path);
 // The folder part of a path, with its final "/"; "" when the path has none.
 std::string ExtractFilePath(const std::string& path);
 
-bool ReadFileBytes(const std::string& path, std::string& bytes);
+// The file's bytes, or its first `maxBytes` of them.
+bool ReadFileBytes(const std::string& path, std::string& bytes, size_t maxBytes = SIZE_MAX);
 
 // Lines as a text list reads them: CR LF, LF or a lone CR ends a line, and a
 // final line end adds no empty line.
@@ -28,6 +30,16 @@ bool SaveLines(const std::string& path, const std::vector<std::string>& lines);
 // Writes the whole file through a replacement file; false (errno set) when it
 // could not be written, the old file then being untouched.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+// Replacement files are named "rpl" + six letters or digits + ".tmp".
+inline constexpr const char* kReplacementFilePrefix = "rpl";
+inline constexpr const char* kReplacementFileSuffix = ".tmp";
+bool IsReplacementFileName(const std::string& name);
+// Removes the replacement files that a process killed between writing one
+// and renaming it left in the folder: regular files with exactly our names,
+// untouched for at least `minimumAgeSeconds` (a younger one may be written
+// right now by a second copy of the game). Returns how many were removed.
+int RemoveStaleReplacementFiles(const std::string& folder, int64_t minimumAgeSeconds);
 
 // A temporary file "rpl*.tmp" in the folder of `target` that takes the
 // target's place on Commit. Writes are buffered. Destroying an uncommitted

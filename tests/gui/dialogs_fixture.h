@@ -63,15 +63,19 @@ inline void Pause(int milliseconds) {
 // event loop of its exec), so the test can press its buttons.
 template <typename T>
 void WhenModal(std::function<void(T&)> answer) {
-  auto attempt = std::make_shared<std::function<void()>>();
-  *attempt = [answer, attempt] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      answer(*dialog);
-      return;
+  // Each try hands a copy of the answer to the next one; nothing refers to
+  // itself, so nothing is left behind once the dialog has been answered.
+  struct TAttempt {
+    std::function<void(T&)> answer;
+    void operator()() const {
+      if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+        answer(*dialog);
+        return;
+      }
+      QTimer::singleShot(5, TAttempt{answer});
     }
-    QTimer::singleShot(5, *attempt);
   };
-  QTimer::singleShot(0, *attempt);
+  QTimer::singleShot(0, TAttempt{std::move(answer)});
 }
 
 class DialogTest : public TDataFolderTest {

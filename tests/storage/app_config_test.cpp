@@ -2,7 +2,11 @@
 // of an old "cfg.dat" and the store folder, all inside a temporary home.
 #include "storage/app_config.h"
 
+#include <ctime>
+#include <sys/time.h>
+
 #include "shared/sudoku_errors.h"
+#include "storage/text_util.h"
 
 #include "storage_fixture.h"
 
@@ -79,6 +83,63 @@ TEST_F(AppConfigTest, FoldDatNamesTheDataFolder) {
     EXPECT_EQ(Config().DataFolder(), c.folder);
     EXPECT_TRUE(folder.Exists(c.folder.substr(folder.Path().size())));
   }
+}
+
+TEST_F(AppConfigTest, AFoldDatThatCannotServeGivesTheDefaultFolderWithAMessage) {
+  Put("file", "a file, not a folder");
+  std::string deep = folder.Path();
+  for (int i = 0; i < 60000; ++i) deep += "x/";
+  const std::string cases[] = {
+      "relative/games",
+      std::string("\x8f\xfe\x01\x7f/\x00\xc3(\x9b", 10),  // random bytes
+      folder.Path() + "\x8f\xfe\x9b/games",                   // not UTF-8
+      folder.Path() + "bad\x01name",                          // a control character
+      folder.Path() + "file/games",                            // cannot be made
+      deep,                                                    // far too long
+  };
+  for (const std::string& line : cases) {
+    SCOPED_TRACE(line.substr(0, 80));
+    view.Messages.clear();
+    Put("share/Pellwood/Vornix/fold.dat", line + C);
+    EXPECT_EQ(Config().DataFolder(), Root());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{UnusableDataFolderMessage(TrimRight(line), Root())});
+    EXPECT_EQ(view.Messages.front().Icon, TMsgIcon::Warning);
+    // The file is left for the player to mend; nothing of the line was made.
+    EXPECT_EQ(Get("share/Pellwood/Vornix/fold.dat"), line + C);
+    EXPECT_EQ(folder.List(), (std::vector<std::string>{"file", "program", "share"}));
+  }
+}
+
+TEST_F(AppConfigTest, TheUnusableFolderMessageShowsAReadableLine) {
+  EXPECT_EQ(UnusableDataFolderMessage("games\x01here", "/home/al/.local/share/Pellwood/Vornix/"),
+            "不能使用数据文件夹: games?here\r将使用默认的数据文件夹: /home/al/.local/share/Pellwood/Vornix/");
+  // A long line is cut to 200 bytes, never inside a character.
+  const std::string line = "/" + std::string(198, 'a') + "数据";
+  EXPECT_EQ(UnusableDataFolderMessage(line, "/d/"),
+            "不能使用数据文件夹: /" + std::string(198, 'a') + "...\r将使用默认的数据文件夹: /d/");
+}
+
+TEST_F(AppConfigTest, StartUpReportsAnUnusableFoldDatOnce) {
+  Put("share/Pellwood/Vornix/fold.dat", "games" + C);
+  TApplication_Config& config = StartApplicationConfig(kProductFolderName, Program());
+  EXPECT_EQ(config.DataFolderPath, Root());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{UnusableDataFolderMessage("games", Root())});
+  ShutdownApplicationConfig();
+}
+
+TEST_F(AppConfigTest, StartUpRemovesStaleReplacementFilesOfTheDataFolderAndTheDataRoot) {
+  Put("share/Pellwood/Vornix/fold.dat", folder.Path() + "games" + C);
+  Put("share/Pellwood/Vornix/rplRoot01.tmp", "half a fold.dat");
+  Put("games/rplData01.tmp", "half a Stat.dat");
+  Put("games/rplData02.tmp", "being written now");
+  Put("games/Stat.dat", "kept");
+  const timeval past[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimes(Path("share/Pellwood/Vornix/rplRoot01.tmp").c_str(), past), 0);
+  ASSERT_EQ(::utimes(Path("games/rplData01.tmp").c_str(), past), 0);
+  StartApplicationConfig(kProductFolderName, Program());
+  EXPECT_EQ(folder.List("games"), (std::vector<std::string>{"Stat.dat", "rplData02.tmp"}));
+  EXPECT_EQ(folder.List("share/Pellwood/Vornix"), std::vector<std::string>{"fold.dat"});
+  ShutdownApplicationConfig();
 }
 
 TEST_F(AppConfigTest, APresetBesideTheProgramIsCopiedOnlyWhenTheDataRootHasNone) {

@@ -1,0 +1,44 @@
+// The game log "Stat_log.dat": the input is the log. It is counted, listed
+// for the log dialog with and without filters, and shortened and cleared for
+// one player and level as the clearing dialogs do.
+#include <string>
+
+#include "engine/sudoku_class.h"
+#include "fuzz_support.h"
+#include "statistics/clear_values.h"
+#include "statistics/game_log.h"
+#include "storage/data_files.h"
+
+namespace {
+
+const TSudoku_Interface& Game() {
+  static const TSudoku_Interface game = [] {
+    TSudoku_Interface g;
+    SetupGrid(g);
+    g.PlayerName = "Player 1";
+    g.ScoreType = "01";
+    g.GameIndex = 1;
+    g.Level = 1;
+    return g;
+  }();
+  return game;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string path = FuzzDataFolder() + kStatLogFileName;
+  WriteFuzzFile(path, std::string(reinterpret_cast<const char*>(data), size));
+
+  const int64_t count = CountLogRecords();
+  FuzzCheck(count >= 0, "a count is never negative");
+  ReadGameLog({}, TLogBrowse::LastRecords);
+  ReadGameLog({std::string("Easy"), std::string("Player 1")}, TLogBrowse::AllRecords);
+  ForEachLogLine(path, 0, [](const std::string& line) { return !line.empty(); });
+
+  const TSudoku_Interface& game = Game();
+  ShortenLog(game, 2);
+  ClearStatistics(game, 1, std::string("Player 1"));
+  ClearLog(game);
+  return 0;
+}

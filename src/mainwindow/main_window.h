@@ -174,6 +174,8 @@ private:
   void CreateToolbars();
   void CreateStatusBar();
   void PlaceToolbarsAsDesigned();
+  // The number toolbar back in its row when a stored layout moved or hid it.
+  void KeepNumberToolbarInPlace();
   void WidenStatusPanels();
   void SetStatusPanelIcon(int panel, int smallImage);
   // The level item of a level (0..4) from the table.

@@ -36,16 +36,20 @@ constexpr TMenuBarMenu kMenuBarMenus[] = {
     {TActionPlace::HelpMenu, "mnuHelp", "帮助(&H)"},
 };
 
-// The toolbars, top to bottom.
+// The toolbars, top to bottom. The caption is what the player sees (the bars'
+// own menu, a floating bar); the name keys the stored layout. The player may
+// move and hide the main toolbar but not the number toolbar.
 struct TToolbarKind {
   TActionPlace Place;
   const char* Name;
+  const char* Caption;
   int IconSize;
   Qt::ToolButtonStyle Style;
+  bool PlayerMayArrange;
 };
 constexpr TToolbarKind kToolbars[] = {
-    {TActionPlace::MainToolbar, "ToolbarMain", 24, Qt::ToolButtonTextUnderIcon},
-    {TActionPlace::NumberToolbar, "ToolbarNumbers", 16, Qt::ToolButtonTextBesideIcon},
+    {TActionPlace::MainToolbar, "ToolbarMain", "主工具栏", 24, Qt::ToolButtonTextUnderIcon, true},
+    {TActionPlace::NumberToolbar, "ToolbarNumbers", "数字工具栏", 16, Qt::ToolButtonTextBesideIcon, false},
 };
 
 // Status bar panels: their first texts, before any game.
@@ -210,8 +214,14 @@ std::vector<TMenuLink> TfrmKMain::FileMenuLinks() const {
 
 void TfrmKMain::CreateToolbars() {
   for (const TToolbarKind& kind : kToolbars) {
-    auto* bar = new QToolBar(QString::fromLatin1(kind.Name), this);
+    auto* bar = new QToolBar(QString::fromUtf8(kind.Caption), this);
     bar->setObjectName(QString::fromLatin1(kind.Name));
+    if (!kind.PlayerMayArrange) {
+      bar->setMovable(false);
+      bar->setFloatable(false);
+      // Listed in the bars' menu, checked and greyed: it cannot be hidden.
+      bar->toggleViewAction()->setEnabled(false);
+    }
     bar->setIconSize(QSize(kind.IconSize, kind.IconSize));
     bar->setToolButtonStyle(kind.Style);
     toolbars_.emplace(kind.Name, bar);
@@ -252,6 +262,15 @@ void TfrmKMain::PlaceToolbarsAsDesigned() {
   addToolBarBreak(Qt::TopToolBarArea);
   addToolBar(Qt::TopToolBarArea, numbers);
   main->show();
+  numbers->show();
+}
+
+void TfrmKMain::KeepNumberToolbarInPlace() {
+  QToolBar* numbers = Toolbar("ToolbarNumbers");
+  if (!numbers->isHidden() && !numbers->isFloating() && toolBarArea(numbers) == Qt::TopToolBarArea) return;
+  removeToolBar(numbers);
+  addToolBarBreak(Qt::TopToolBarArea);
+  addToolBar(Qt::TopToolBarArea, numbers);
   numbers->show();
 }
 
@@ -316,6 +335,8 @@ void TfrmKMain::LoadToolbarLayout() {
   if (!links.empty()) BuildFileMenu(links);
   const QByteArray state = ReadBarState(layout);
   if (!state.isEmpty() && !restoreState(state, kBarStateVersion)) PlaceToolbarsAsDesigned();
+  // A layout stored before the number toolbar was fixed may have moved it.
+  KeepNumberToolbarInPlace();
 }
 
 void TfrmKMain::SaveToolbarLayout() {

@@ -3,6 +3,7 @@
 // layout of the File menu and the bars ("tb_data.dat").
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -295,7 +296,7 @@ void TfrmKMain::CreateStatusBar() {
     row->addWidget(panelText_[static_cast<size_t>(panel)], 1);
     if (panel < kStatusPanelCount - 1) {
       // The designed width, or more where this desktop's font needs it.
-      frame->setMinimumWidth(kStatusPanelWidths[static_cast<size_t>(panel)]);
+      frame->setMinimumWidth(panelWidths_[static_cast<size_t>(panel)]);
       frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
       bar->addWidget(frame);
     } else {
@@ -306,6 +307,41 @@ void TfrmKMain::CreateStatusBar() {
   SetStatusPanelIcon(kPanelScore, SmallImage::Score);
   SetStatusPanelIcon(kPanelClock, SmallImage::Time);
   SetStatusPanelIcon(kPanelPlayer, SmallImage::Players);
+  bar->installEventFilter(this);
+}
+
+bool TfrmKMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == statusBar() && event->type() == QEvent::Resize) FitStatusPanels();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmKMain::FitStatusPanels() {
+  QStatusBar* bar = statusBar();
+  // A message of the status bar hides the panels for its time.
+  if (fittingPanels_ || !bar->currentMessage().isEmpty()) return;
+  fittingPanels_ = true;
+  // The status bar's layout learns the panels' new texts only later by itself.
+  for (QWidget* panel : panels_) panel->updateGeometry();
+  auto fits = [bar] {
+    QLayout* layout = bar->layout();
+    layout->invalidate();
+    layout->activate();
+    return layout->minimumSize().width() <= bar->width();
+  };
+  auto setPanelWidths = [this](bool designed) {
+    for (size_t panel = 0; panel < panelWidths_.size(); ++panel)
+      panels_[panel]->setMinimumWidth(designed ? panelWidths_[panel] : 0);
+  };
+  setPanelWidths(true);
+  for (QWidget* panel : panels_) panel->setVisible(true);
+  if (!fits()) {
+    setPanelWidths(false);
+    for (const int panel : kStatusPanelsLeastNeededFirst) {
+      if (fits()) break;
+      panels_[static_cast<size_t>(panel)]->setVisible(false);
+    }
+  }
+  fittingPanels_ = false;
 }
 
 void TfrmKMain::SetStatusPanelIcon(int panel, int smallImage) {

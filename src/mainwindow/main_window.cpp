@@ -187,9 +187,9 @@ void TfrmKMain::WidenStatusPanels() {
   if (logicalDpiX() < 97) return;
   const QScreen* screen = Screen();
   const double factor = PanelWidthFactor(screen ? screen->geometry().height() : 768);
-  for (int panel = 0; panel < kStatusPanelCount - 1; ++panel)
-    panels_[static_cast<size_t>(panel)]->setMinimumWidth(
-        static_cast<int>(kStatusPanelWidths[static_cast<size_t>(panel)] * factor));
+  for (size_t panel = 0; panel < panelWidths_.size(); ++panel)
+    panelWidths_[panel] = static_cast<int>(kStatusPanelWidths[panel] * factor);
+  FitStatusPanels();
 }
 
 void TfrmKMain::WindowRefresh() {
@@ -220,7 +220,11 @@ void TfrmKMain::showEvent(QShowEvent* event) {
 
 void TfrmKMain::SetStatusPanel(int panel, const QString& text) {
   if (panel < 0 || panel >= kStatusPanelCount) return;
-  panelText_[static_cast<size_t>(panel)]->setText(text);
+  QLabel* label = panelText_[static_cast<size_t>(panel)];
+  const int width = label->sizeHint().width();
+  label->setText(text);
+  // A text of another width may fit beside the others no longer, or again.
+  if (label->sizeHint().width() != width) FitStatusPanels();
 }
 
 QString TfrmKMain::StatusPanelText(int panel) const {

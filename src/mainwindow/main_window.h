@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/status_bar.h"
 #include "engine/sudoku_class.h"
 #include "mainwindow/action_table.h"
 #include "mainwindow/toolbar_layout.h"
@@ -51,6 +52,12 @@ inline constexpr const char* kQuitQuestion = "退出 Vornix 2008";
 
 // The widths of the status bar panels 0..6 (panel 7 takes the rest).
 inline constexpr std::array<int, 7> kStatusPanelWidths = {90, 100, 75, 60, 70, 150, 100};
+
+// The panels in the order they give way when the status bar is too narrow for
+// them all: the empty rest first, the clock last.
+inline constexpr std::array<int, kStatusPanelCount> kStatusPanelsLeastNeededFirst = {
+    kStatusPanelCount - 1, kPanelGivens, kPanelMoves, kPanelGameNumber,
+    kPanelPlayer,          kPanelScore,  kPanelToPlace, kPanelClock};
 
 // Large fonts: the factor by which the panels widen for a screen height.
 double PanelWidthFactor(int screenHeight);
@@ -162,6 +169,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -174,7 +182,13 @@ private:
   void CreateToolbars();
   void CreateStatusBar();
   void PlaceToolbarsAsDesigned();
+  // The number toolbar back in its row when a stored layout moved or hid it.
+  void KeepNumberToolbarInPlace();
   void WidenStatusPanels();
+  // The panels laid out for the status bar's width: their designed widths
+  // where these fit, else as wide as their texts, else without the panels
+  // least needed; a panel is never narrower than its text.
+  void FitStatusPanels();
   void SetStatusPanelIcon(int panel, int smallImage);
   // The level item of a level (0..4) from the table.
   QAction* LevelItem(int level) const;
@@ -202,6 +216,9 @@ private:
   std::array<QLabel*, kStatusPanelCount> panelText_{};
   std::array<QLabel*, kStatusPanelCount> panelIcon_{};
   std::array<QWidget*, kStatusPanelCount> panels_{};
+  // The widths the panels 0..6 take where there is room (widened for large fonts).
+  std::array<int, kStatusPanelCount - 1> panelWidths_ = kStatusPanelWidths;
+  bool fittingPanels_ = false;
   QByteArray designedBarState_;
   int randomGameType_ = 2;
   bool panelsWidened_ = false;

@@ -3,6 +3,7 @@
 // layout of the File menu and the bars ("tb_data.dat").
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -36,16 +37,20 @@ constexpr TMenuBarMenu kMenuBarMenus[] = {
     {TActionPlace::HelpMenu, "mnuHelp", "帮助(&H)"},
 };
 
-// The toolbars, top to bottom.
+// The toolbars, top to bottom. The caption is what the player sees (the bars'
+// own menu, a floating bar); the name keys the stored layout. The player may
+// move and hide the main toolbar but not the number toolbar.
 struct TToolbarKind {
   TActionPlace Place;
   const char* Name;
+  const char* Caption;
   int IconSize;
   Qt::ToolButtonStyle Style;
+  bool PlayerMayArrange;
 };
 constexpr TToolbarKind kToolbars[] = {
-    {TActionPlace::MainToolbar, "ToolbarMain", 24, Qt::ToolButtonTextUnderIcon},
-    {TActionPlace::NumberToolbar, "ToolbarNumbers", 16, Qt::ToolButtonTextBesideIcon},
+    {TActionPlace::MainToolbar, "ToolbarMain", "主工具栏", 24, Qt::ToolButtonTextUnderIcon, true},
+    {TActionPlace::NumberToolbar, "ToolbarNumbers", "数字工具栏", 16, Qt::ToolButtonTextBesideIcon, false},
 };
 
 // Status bar panels: their first texts, before any game.
@@ -210,8 +215,14 @@ std::vector<TMenuLink> TfrmKMain::FileMenuLinks() const {
 
 void TfrmKMain::CreateToolbars() {
   for (const TToolbarKind& kind : kToolbars) {
-    auto* bar = new QToolBar(QString::fromLatin1(kind.Name), this);
+    auto* bar = new QToolBar(QString::fromUtf8(kind.Caption), this);
     bar->setObjectName(QString::fromLatin1(kind.Name));
+    if (!kind.PlayerMayArrange) {
+      bar->setMovable(false);
+      bar->setFloatable(false);
+      // Listed in the bars' menu, checked and greyed: it cannot be hidden.
+      bar->toggleViewAction()->setEnabled(false);
+    }
     bar->setIconSize(QSize(kind.IconSize, kind.IconSize));
     bar->setToolButtonStyle(kind.Style);
     toolbars_.emplace(kind.Name, bar);
@@ -255,6 +266,15 @@ void TfrmKMain::PlaceToolbarsAsDesigned() {
   numbers->show();
 }
 
+void TfrmKMain::KeepNumberToolbarInPlace() {
+  QToolBar* numbers = Toolbar("ToolbarNumbers");
+  if (!numbers->isHidden() && !numbers->isFloating() && toolBarArea(numbers) == Qt::TopToolBarArea) return;
+  removeToolBar(numbers);
+  addToolBarBreak(Qt::TopToolBarArea);
+  addToolBar(Qt::TopToolBarArea, numbers);
+  numbers->show();
+}
+
 // ---------------------------------------------------------------------------
 // Status bar
 
@@ -276,7 +296,7 @@ void TfrmKMain::CreateStatusBar() {
     row->addWidget(panelText_[static_cast<size_t>(panel)], 1);
     if (panel < kStatusPanelCount - 1) {
       // The designed width, or more where this desktop's font needs it.
-      frame->setMinimumWidth(kStatusPanelWidths[static_cast<size_t>(panel)]);
+      frame->setMinimumWidth(panelWidths_[static_cast<size_t>(panel)]);
       frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
       bar->addWidget(frame);
     } else {
@@ -287,6 +307,41 @@ void TfrmKMain::CreateStatusBar() {
   SetStatusPanelIcon(kPanelScore, SmallImage::Score);
   SetStatusPanelIcon(kPanelClock, SmallImage::Time);
   SetStatusPanelIcon(kPanelPlayer, SmallImage::Players);
+  bar->installEventFilter(this);
+}
+
+bool TfrmKMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == statusBar() && event->type() == QEvent::Resize) FitStatusPanels();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmKMain::FitStatusPanels() {
+  QStatusBar* bar = statusBar();
+  // A message of the status bar hides the panels for its time.
+  if (fittingPanels_ || !bar->currentMessage().isEmpty()) return;
+  fittingPanels_ = true;
+  // The status bar's layout learns the panels' new texts only later by itself.
+  for (QWidget* panel : panels_) panel->updateGeometry();
+  auto fits = [bar] {
+    QLayout* layout = bar->layout();
+    layout->invalidate();
+    layout->activate();
+    return layout->minimumSize().width() <= bar->width();
+  };
+  auto setPanelWidths = [this](bool designed) {
+    for (size_t panel = 0; panel < panelWidths_.size(); ++panel)
+      panels_[panel]->setMinimumWidth(designed ? panelWidths_[panel] : 0);
+  };
+  setPanelWidths(true);
+  for (QWidget* panel : panels_) panel->setVisible(true);
+  if (!fits()) {
+    setPanelWidths(false);
+    for (const int panel : kStatusPanelsLeastNeededFirst) {
+      if (fits()) break;
+      panels_[static_cast<size_t>(panel)]->setVisible(false);
+    }
+  }
+  fittingPanels_ = false;
 }
 
 void TfrmKMain::SetStatusPanelIcon(int panel, int smallImage) {
@@ -316,6 +371,8 @@ void TfrmKMain::LoadToolbarLayout() {
   if (!links.empty()) BuildFileMenu(links);
   const QByteArray state = ReadBarState(layout);
   if (!state.isEmpty() && !restoreState(state, kBarStateVersion)) PlaceToolbarsAsDesigned();
+  // A layout stored before the number toolbar was fixed may have moved it.
+  KeepNumberToolbarInPlace();
 }
 
 void TfrmKMain::SaveToolbarLayout() {

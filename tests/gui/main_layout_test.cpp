@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolBar>
+#include <functional>
+#include <utility>
 
 #include "main_fixture.h"
 #include "mainwindow/toolbar_layout.h"
@@ -72,13 +74,13 @@ TEST_F(MainWindowTest, TheStoredFileMenuOrdersTheMenuOnceTheVersionIsCurrent) {
 
 TEST_F(MainWindowTest, TheBarsComeBackAsTheyWereLeft) {
   StartWindow(false);
-  window->Toolbar("ToolbarNumbers")->hide();
+  window->Toolbar("ToolbarMain")->hide();
   ASSERT_TRUE(CloseWindow());
   window.reset();
 
   StartWindow(false);
-  EXPECT_TRUE(window->Toolbar("ToolbarNumbers")->isHidden());
-  EXPECT_FALSE(window->Toolbar("ToolbarMain")->isHidden());
+  EXPECT_TRUE(window->Toolbar("ToolbarMain")->isHidden());
+  EXPECT_FALSE(window->Toolbar("ToolbarNumbers")->isHidden());
 
   // The bar reset shows both bars again, docked at the top.
   window->ResetBars();
@@ -123,4 +125,30 @@ TEST(ToolbarLayoutFile, ADamagedBarStateReadsAsNone) {
   EXPECT_TRUE(ReadBarState(layout).isEmpty());
   WriteBarState(layout, QByteArray("\x01\x02\xff", 3));
   EXPECT_EQ(ReadBarState(layout), QByteArray("\x01\x02\xff", 3));
+}
+
+// A layout kept by an older version, in which the player could still hide or
+// move the number toolbar, brings it back to its row; the rest stays.
+TEST_F(MainWindowTest, AStoredLayoutCannotHideOrMoveTheNumberToolbar) {
+  const std::vector<std::pair<const char*, std::function<void(QMainWindow&, QToolBar&)>>> olderLayouts = {
+      {"hidden", [](QMainWindow&, QToolBar& numbers) { numbers.hide(); }},
+      {"on the left",
+       [](QMainWindow& window, QToolBar& numbers) { window.addToolBar(Qt::LeftToolBarArea, &numbers); }},
+  };
+  for (const auto& [name, leave] : olderLayouts) {
+    SCOPED_TRACE(name);
+    StartWindow(false);
+    window->Toolbar("ToolbarMain")->hide();
+    leave(*window, *window->Toolbar("ToolbarNumbers"));
+    ASSERT_TRUE(CloseWindow());
+    window.reset();
+
+    StartWindow(false);
+    QToolBar* numbers = window->Toolbar("ToolbarNumbers");
+    EXPECT_FALSE(numbers->isHidden());
+    EXPECT_FALSE(numbers->isFloating());
+    EXPECT_EQ(window->toolBarArea(numbers), Qt::TopToolBarArea);
+    EXPECT_TRUE(window->Toolbar("ToolbarMain")->isHidden());
+    window.reset();
+  }
 }

@@ -311,7 +311,7 @@ void TfrmKMain::LoadToolbarLayout() {
   } catch (const EIniFileError&) {
     // A layout that cannot be brought up to date is used as it stands.
   }
-  const TIniFile layout(LayoutFilePath());
+  const TMemIniFile layout(LayoutFilePath());
   const std::vector<TMenuLink> links = ReadFileMenuLinks(layout);
   if (!links.empty()) BuildFileMenu(links);
   const QByteArray state = ReadBarState(layout);
@@ -320,9 +320,10 @@ void TfrmKMain::LoadToolbarLayout() {
 
 void TfrmKMain::SaveToolbarLayout() {
   try {
-    TIniFile layout(LayoutFilePath());
+    TMemIniFile layout(LayoutFilePath());
     WriteFileMenuLinks(layout, FileMenuLinks());
     WriteBarState(layout, saveState(kBarStateVersion));
+    layout.UpdateFile();
   } catch (const EIniFileError&) {
     // A layout that cannot be written must not keep the program from closing.
   }

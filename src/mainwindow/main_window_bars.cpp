@@ -308,8 +308,9 @@ void TfrmKMain::LoadToolbarLayout() {
   TPreferences prefs = Preferences();
   try {
     UpgradeToolbarLayout(prefs, LayoutFilePath());
-  } catch (const EIniFileError&) {
+  } catch (const EIniFileError& error) {
     // A layout that cannot be brought up to date is used as it stands.
+    ReportStartUpWriteError(error.what());
   }
   const TMemIniFile layout(LayoutFilePath());
   const std::vector<TMenuLink> links = ReadFileMenuLinks(layout);

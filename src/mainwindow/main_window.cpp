@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "board/board_canvas.h"
 #include "components/advanced_form.h"
@@ -17,6 +18,7 @@
 #include "mainwindow/game_preferences.h"
 #include "mainwindow/help_window.h"
 #include "mainwindow/main_view.h"
+#include "mainwindow/message_box.h"
 #include "mainwindow/toolbar_images.h"
 #include "mainwindow/window_state.h"
 #include "platform/resource_module.h"
@@ -114,7 +116,14 @@ void TfrmKMain::SetupGameObject() {
 
   LoadToolbarLayout();
   SetupGrid(game);
-  game.PlayerName = StartUpPlayer(prefs);
+  try {
+    game.PlayerName = StartUpPlayer(prefs);
+  } catch (const EIniFileError& error) {
+    // Only the first start writes the players, so the player who could not
+    // be stored is the first start's; the game is played unstored.
+    ReportStartUpWriteError(error.what());
+    game.PlayerName = kDefaultPlayers[0];
+  }
   canvas_->ReadBoardPreferences();
 
   RefreshCaption(game);
@@ -146,6 +155,11 @@ void TfrmKMain::SetupGameObject() {
   canvas_->ApplyCursorChoice(prefs.Read(Pref::Cursor));
 }
 
+void TfrmKMain::ReportStartUpWriteError(const std::string& text) {
+  if (std::find(startUpWriteErrors_.begin(), startUpWriteErrors_.end(), text) == startUpWriteErrors_.end())
+    startUpWriteErrors_.push_back(text);
+}
+
 void TfrmKMain::RestoreWindowState() {
   const QScreen* screen = Screen();
   const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
@@ -172,6 +186,8 @@ void TfrmKMain::m_AppActivate() {
   // Start-up ignored the resizes; the board now fits the window it got.
   canvas_->ResizeBoard(false);
   timer1_->start();
+  for (const std::string& text : startUpWriteErrors_) ShowMessageBox(this, text, TMsgIcon::Warning, TMsgButtons::OK);
+  startUpWriteErrors_.clear();
   TSudoku_Interface& game = *game_;
   if (!ResumeHeldGame(game, true)) StartGame(game, kStartNewGame, game.GameIndex, std::string(), true, game.PlayerName);
   if (!gameWon_) QTimer::singleShot(0, this, [this] {

@@ -197,6 +197,11 @@ private:
   // to its rule.
   bool RuleHolds(TActionRule rule) const;
   void RefreshCommandStates();
+  // A write refused while the game object is set up (a data folder that
+  // cannot be written, a full disk): the start goes on without storing, and
+  // the message, each text once, shows when the window first comes up, where
+  // the splash cannot cover it.
+  void ReportStartUpWriteError(const std::string& text);
 
   const TResourceModule& module_;
   std::unique_ptr<TSudoku_Interface> game_;
@@ -220,6 +225,7 @@ private:
   std::array<int, kStatusPanelCount - 1> panelWidths_ = kStatusPanelWidths;
   bool fittingPanels_ = false;
   QByteArray designedBarState_;
+  std::vector<std::string> startUpWriteErrors_;  // messages still to show
   int randomGameType_ = 2;
   bool panelsWidened_ = false;
   bool closeWithoutQuestion_ = false;

@@ -363,10 +363,11 @@ void TfrmKMain::LoadToolbarLayout() {
   TPreferences prefs = Preferences();
   try {
     UpgradeToolbarLayout(prefs, LayoutFilePath());
-  } catch (const EIniFileError&) {
+  } catch (const EIniFileError& error) {
     // A layout that cannot be brought up to date is used as it stands.
+    ReportStartUpWriteError(error.what());
   }
-  const TIniFile layout(LayoutFilePath());
+  const TMemIniFile layout(LayoutFilePath());
   const std::vector<TMenuLink> links = ReadFileMenuLinks(layout);
   if (!links.empty()) BuildFileMenu(links);
   const QByteArray state = ReadBarState(layout);
@@ -377,9 +378,10 @@ void TfrmKMain::LoadToolbarLayout() {
 
 void TfrmKMain::SaveToolbarLayout() {
   try {
-    TIniFile layout(LayoutFilePath());
+    TMemIniFile layout(LayoutFilePath());
     WriteFileMenuLinks(layout, FileMenuLinks());
     WriteBarState(layout, saveState(kBarStateVersion));
+    layout.UpdateFile();
   } catch (const EIniFileError&) {
     // A layout that cannot be written must not keep the program from closing.
   }

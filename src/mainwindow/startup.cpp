@@ -76,9 +76,11 @@ int RunVornix(QApplication& app) {
     window.SetupGameObject();
     window.RestoreWindowState();
     window.Canvas().ShowBoard();
-    window.show();
-    splash->finish(&window);
+    // The splash goes before the window shows: the first game starts as soon
+    // as it is shown, and a message of its start must not open under a
+    // splash that stays on top.
     splash.reset();
+    window.show();
     hourglass.reset();
     result = app.exec();
   }

@@ -8,10 +8,13 @@
 namespace {
 
 constexpr int kUseCount = 20;
+// More links than any File menu holds: a count beyond it is damage.
+constexpr int kMaxFileMenuLinks = 1000;
 
-// Every write reaches the disk at once, so a value that is already there is
-// not written again: a close with an unchanged layout writes nothing.
-void WriteIfChanged(TIniFile& layout, const std::string& section, const std::string& key, const std::string& value) {
+// A value that is already there is not written again (its line keeps its
+// spelling), so a close with an unchanged layout writes nothing.
+void WriteIfChanged(TMemIniFile& layout, const std::string& section, const std::string& key,
+                    const std::string& value) {
   if (!layout.ValueExists(section, key) || layout.ReadString(section, key, "") != value)
     layout.WriteString(section, key, value);
 }
@@ -35,20 +38,24 @@ const std::vector<TMenuLink>& DefaultFileMenuLinks() {
 
 std::string FileMenuLinkSection(int n) { return std::string(kFileMenuSection) + ".ItemLink" + std::to_string(n); }
 
-std::vector<TMenuLink> ReadFileMenuLinks(const TIniFile& layout) {
-  std::vector<TMenuLink> links;
+std::vector<TMenuLink> ReadFileMenuLinks(const TMemIniFile& layout) {
   const int count = layout.ReadInteger(kFileMenuSection, "ItemLinkCount", 0);
-  for (int n = 0; n < count && n < 1000; ++n) {
+  if (count < 1 || count > kMaxFileMenuLinks) return {};
+  std::vector<TMenuLink> links;
+  for (int n = 0; n < count; ++n) {
     const std::string section = FileMenuLinkSection(n);
     TMenuLink link;
     link.ItemName = layout.ReadString(section, "ItemName", "");
     link.BeginGroup = layout.ReadInteger(section, "BeginGroup", 0) != 0;
-    if (!link.ItemName.empty()) links.push_back(link);
+    // A list shorter than its count was cut short: kept, it would become the
+    // menu for good at the next close.
+    if (link.ItemName.empty()) return {};
+    links.push_back(link);
   }
   return links;
 }
 
-void WriteFileMenuLinks(TIniFile& layout, const std::vector<TMenuLink>& links) {
+void WriteFileMenuLinks(TMemIniFile& layout, const std::vector<TMenuLink>& links) {
   const int count = static_cast<int>(links.size());
   WriteIfChanged(layout, kFileMenuSection, "ItemLinkCount", std::to_string(count));
   for (int n = 0; n < count; ++n) {
@@ -73,19 +80,20 @@ bool UpgradeToolbarLayout(TPreferences& prefs, const std::string& layoutPath) {
   if (prefs.Read(Pref::TB_Vers).compare(kToolbarLayoutVersion) >= 0) return false;
   prefs.Write(Pref::TB_Vers, kToolbarLayoutVersion);
   if (FileExists(layoutPath)) {
-    TIniFile layout(layoutPath);
+    TMemIniFile layout(layoutPath);
     WriteFileMenuLinks(layout, DefaultFileMenuLinks());
+    layout.UpdateFile();
   }
   return true;
 }
 
-QByteArray ReadBarState(const TIniFile& layout) {
+QByteArray ReadBarState(const TMemIniFile& layout) {
   const std::string text = layout.ReadString(kBarStateSection, kBarStateKey, "");
   const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(text),
                                                       QByteArray::AbortOnBase64DecodingErrors);
   return decoded ? *decoded : QByteArray();
 }
 
-void WriteBarState(TIniFile& layout, const QByteArray& state) {
+void WriteBarState(TMemIniFile& layout, const QByteArray& state) {
   WriteIfChanged(layout, kBarStateSection, kBarStateKey, state.toBase64().toStdString());
 }

@@ -3,7 +3,9 @@
 // folder: a profile file that keeps the File menu as a list of item links
 // (the item names in order, a group line before some) and the toolbars'
 // places and visibility as the window toolkit saves them. It is read once
-// when the main window is set up and written once when it closes.
+// when the main window is set up and written once when it closes, the whole
+// layout in one replacement of the file, so a kill leaves the old layout or
+// the new one.
 #include <QByteArray>
 #include <string>
 #include <vector>
@@ -38,21 +40,24 @@ const std::vector<TMenuLink>& DefaultFileMenuLinks();
 // The section of link n ("...SubItem_mnuFile.ItemLink" + n).
 std::string FileMenuLinkSection(int n);
 
-// The File menu links of the file in order; empty when the file has none.
-// Links without a name are skipped.
-std::vector<TMenuLink> ReadFileMenuLinks(const TIniFile& layout);
+// The File menu links of the file in order; empty when the file has none
+// that can be trusted: no "ItemLinkCount" (or not a number from 1 to 1000),
+// or fewer named links than it counts, as a write cut short leaves them. The
+// window then shows the designed menu.
+std::vector<TMenuLink> ReadFileMenuLinks(const TMemIniFile& layout);
 
 // Writes the File menu section ("ItemLinkCount" and one section per link
 // with "ItemName", "BeginGroup", "UserDefine" 0, "UseCount" 20 and
-// "RecentIndex" n) and removes the sections of links beyond the list.
-void WriteFileMenuLinks(TIniFile& layout, const std::vector<TMenuLink>& links);
+// "RecentIndex" n) and removes the sections of links beyond the list. Keys
+// that already hold their value are left alone.
+void WriteFileMenuLinks(TMemIniFile& layout, const std::vector<TMenuLink>& links);
 
 // The upgrade of the stored layout: when "TB_Vers" compares below "01" as
 // text (a missing key reads as ""), "01" is written to it and, when the
-// layout file exists, the default File menu is written into it. Returns
-// whether it ran.
+// layout file exists, the default File menu is written into it in one
+// replacement of the file. Returns whether it ran.
 bool UpgradeToolbarLayout(TPreferences& prefs, const std::string& layoutPath);
 
 // The toolbars' saved state; empty when the file holds none or it is damaged.
-QByteArray ReadBarState(const TIniFile& layout);
-void WriteBarState(TIniFile& layout, const QByteArray& state);
+QByteArray ReadBarState(const TMemIniFile& layout);
+void WriteBarState(TMemIniFile& layout, const QByteArray& state);

@@ -100,14 +100,45 @@ void Store(const std::string& fileName, const std::string& text) {
 
 }  // namespace
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& key,
-                                 const std::string& defaultValue) const {
-  const TParsed parsed = Parse(fileName_);
+namespace {
+
+std::string ValueOf(const TParsed& parsed, const std::string& section, const std::string& key,
+                    const std::string& defaultValue) {
   const size_t line = FindKey(parsed, section, key);
   return line == kNone ? defaultValue : parsed.Lines[line].Value;
 }
 
-namespace {
+int IntegerOf(const std::string& text, int defaultValue) {
+  int value = defaultValue;
+  return TryParseInt32(text, value) ? value : defaultValue;
+}
+
+// The section names in file order, each once.
+std::vector<std::string> SectionNames(const TParsed& parsed) {
+  std::vector<std::string> sections;
+  for (const TLine& line : parsed.Lines) {
+    if (line.Kind != TLineKind::Header) continue;
+    bool seen = false;
+    for (const std::string& s : sections) seen = seen || SameText(s, line.Name);
+    if (!seen) sections.push_back(line.Name);
+  }
+  return sections;
+}
+
+// The text without any copy of the section and its lines.
+std::string WithoutSection(const TParsed& parsed, const std::string& section) {
+  size_t header = FindHeader(parsed, section);
+  std::string text;
+  size_t copied = 0;
+  while (header != kNone) {
+    const size_t end = SectionEnd(parsed, header);
+    text.append(parsed.Text, copied, parsed.Lines[header].Start - copied);
+    copied = end < parsed.Lines.size() ? parsed.Lines[end].Start : parsed.Text.size();
+    header = FindHeader(parsed, section, end);
+  }
+  text.append(parsed.Text, copied, std::string::npos);
+  return text;
+}
 
 // One key written into the text of a profile file: its line changed, or a
 // line (or the section) added. Every other byte stays.
@@ -144,6 +175,11 @@ std::string WithValue(std::string text, const std::string& section, const std::s
 
 }  // namespace
 
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& defaultValue) const {
+  return ValueOf(Parse(fileName_), section, key, defaultValue);
+}
+
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   WriteStrings(section, {{key, value}});
 }
@@ -159,8 +195,7 @@ void TIniFile::WriteStrings(const std::string& section,
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const {
-  int value = defaultValue;
-  return TryParseInt32(ReadString(section, key, std::string()), value) ? value : defaultValue;
+  return IntegerOf(ReadString(section, key, std::string()), defaultValue);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -183,17 +218,7 @@ bool TIniFile::ValueExists(const std::string& section, const std::string& key) c
   return FindKey(Parse(fileName_), section, key) != kNone;
 }
 
-std::vector<std::string> TIniFile::ReadSections() const {
-  const TParsed parsed = Parse(fileName_);
-  std::vector<std::string> sections;
-  for (const TLine& line : parsed.Lines) {
-    if (line.Kind != TLineKind::Header) continue;
-    bool seen = false;
-    for (const std::string& s : sections) seen = seen || SameText(s, line.Name);
-    if (!seen) sections.push_back(line.Name);
-  }
-  return sections;
-}
+std::vector<std::string> TIniFile::ReadSections() const { return SectionNames(Parse(fileName_)); }
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
   std::vector<std::string> keys;
@@ -218,19 +243,9 @@ std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(con
 }
 
 void TIniFile::EraseSection(const std::string& section) {
-  TParsed parsed = Parse(fileName_);
-  size_t header = FindHeader(parsed, section);
-  if (header == kNone) return;
-  std::string text;
-  size_t copied = 0;
-  while (header != kNone) {
-    const size_t end = SectionEnd(parsed, header);
-    text.append(parsed.Text, copied, parsed.Lines[header].Start - copied);
-    copied = end < parsed.Lines.size() ? parsed.Lines[end].Start : parsed.Text.size();
-    header = FindHeader(parsed, section, end);
-  }
-  text.append(parsed.Text, copied, std::string::npos);
-  Store(fileName_, text);
+  const TParsed parsed = Parse(fileName_);
+  if (FindHeader(parsed, section) == kNone) return;
+  Store(fileName_, WithoutSection(parsed, section));
 }
 
 void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
@@ -240,4 +255,45 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
   const TLine& l = parsed.Lines[line];
   parsed.Text.erase(l.Start, l.Next - l.Start);
   Store(fileName_, parsed.Text);
+}
+
+// ---------------------------------------------------------------------------
+// TMemIniFile
+
+TMemIniFile::TMemIniFile(std::string fileName) : fileName_(std::move(fileName)) {
+  ReadFileBytes(fileName_, read_);  // a missing file reads as empty
+  text_ = read_;
+}
+
+std::string TMemIniFile::ReadString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue) const {
+  return ValueOf(ParseText(text_), section, key, defaultValue);
+}
+
+int TMemIniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const {
+  return IntegerOf(ReadString(section, key, std::string()), defaultValue);
+}
+
+bool TMemIniFile::SectionExists(const std::string& section) const {
+  return FindHeader(ParseText(text_), section) != kNone;
+}
+
+bool TMemIniFile::ValueExists(const std::string& section, const std::string& key) const {
+  return FindKey(ParseText(text_), section, key) != kNone;
+}
+
+std::vector<std::string> TMemIniFile::ReadSections() const { return SectionNames(ParseText(text_)); }
+
+void TMemIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  text_ = WithValue(std::move(text_), section, key, value);
+  written_ = true;
+}
+
+void TMemIniFile::EraseSection(const std::string& section) { text_ = WithoutSection(ParseText(text_), section); }
+
+void TMemIniFile::UpdateFile() {
+  if (text_ == read_ && !(written_ && !FileExists(fileName_))) return;
+  Store(fileName_, text_);
+  read_ = text_;
+  written_ = false;
 }

@@ -68,3 +68,35 @@ public:
 private:
   std::string fileName_;
 };
+
+// A profile file read once and then read and edited in memory under the same
+// rules, and written back whole in one replacement by UpdateFile: for changes
+// of many keys that must reach the disk together, so that a kill leaves the
+// old file or the new one, never a part of the change. The bytes written are
+// those the same writes through TIniFile one by one would leave.
+class TMemIniFile {
+public:
+  explicit TMemIniFile(std::string fileName);  // a missing file reads as empty
+  const std::string& FileName() const { return fileName_; }
+
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& defaultValue) const;
+  int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+  bool SectionExists(const std::string& section) const;
+  bool ValueExists(const std::string& section, const std::string& key) const;
+  std::vector<std::string> ReadSections() const;
+
+  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  void EraseSection(const std::string& section);
+
+  // Replaces the file with the edited text, when a write was made and the
+  // text is not the file's already. Throws EIniFileError as TIniFile does;
+  // the file is then unchanged.
+  void UpdateFile();
+
+private:
+  std::string fileName_;
+  std::string read_;  // the text as read
+  std::string text_;  // the text as edited
+  bool written_ = false;
+};

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolBar>
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -23,6 +24,28 @@ const std::vector<std::string> kDesignedFileMenu = {"mnuNew",      "|",         
                                                     "mnuPrint",    "|",          "mnuPlayers", "|",
                                                     "mnuHoldAndExit", "mnuExit"};
 
+// Counts the replacements of "tb_data.dat" while it lives.
+struct TLayoutReplacementCounter {
+  TLayoutReplacementCounter() {
+    counter = this;
+    SetReplacementRenameForTests([](const char* from, const char* to) {
+      const std::string target = to;
+      const std::string name = kToolbarLayoutFileName;
+      if (target.size() >= name.size() && target.compare(target.size() - name.size(), name.size(), name) == 0)
+        ++counter->Count;
+      return ::rename(from, to);
+    });
+  }
+  ~TLayoutReplacementCounter() {
+    SetReplacementRenameForTests(nullptr);
+    counter = nullptr;
+  }
+  TLayoutReplacementCounter(const TLayoutReplacementCounter&) = delete;
+  TLayoutReplacementCounter& operator=(const TLayoutReplacementCounter&) = delete;
+  int Count = 0;
+  static inline TLayoutReplacementCounter* counter = nullptr;
+};
+
 }  // namespace
 
 TEST_F(MainWindowTest, AFirstStartWritesTheVersionAndCreatesTheLayoutFileOnlyAtClose) {
@@ -33,7 +56,7 @@ TEST_F(MainWindowTest, AFirstStartWritesTheVersionAndCreatesTheLayoutFileOnlyAtC
 
   ASSERT_TRUE(CloseWindow());
   ASSERT_TRUE(DataExists(kToolbarLayoutFileName));
-  const TIniFile layout(DataPath(kToolbarLayoutFileName));
+  const TMemIniFile layout(DataPath(kToolbarLayoutFileName));
   EXPECT_EQ(ReadFileMenuLinks(layout), DefaultFileMenuLinks());
   EXPECT_EQ(layout.ReadString(FileMenuLinkSection(8), "ItemName", ""), "mnuExit");
   EXPECT_EQ(layout.ReadString(FileMenuLinkSection(8), "RecentIndex", ""), "8");
@@ -49,7 +72,7 @@ TEST_F(MainWindowTest, ALayoutFromAnOlderVersionGetsTheDesignedFileMenuAndKeepsT
                "[frmKMain.dxBarManager1.SubItem_mnuFile.ItemLink10]\r\nItemName=mnuNew\r\n");
   StartWindow(false);
   EXPECT_EQ(Prefs().Read(Pref::TB_Vers), "01");
-  const TIniFile layout(DataPath(kToolbarLayoutFileName));
+  const TMemIniFile layout(DataPath(kToolbarLayoutFileName));
   EXPECT_EQ(ReadFileMenuLinks(layout), DefaultFileMenuLinks());
   EXPECT_EQ(layout.ReadString("Other", "Keep", ""), "me");
   EXPECT_FALSE(layout.SectionExists(FileMenuLinkSection(10)));
@@ -58,10 +81,11 @@ TEST_F(MainWindowTest, ALayoutFromAnOlderVersionGetsTheDesignedFileMenuAndKeepsT
 
 TEST_F(MainWindowTest, TheStoredFileMenuOrdersTheMenuOnceTheVersionIsCurrent) {
   Prefs().Write(Pref::TB_Vers, "01");
-  TIniFile layout(folder.Path() + "xdg/Pellwood/Vornix/tb_data.dat");
   folder.Write("xdg/Pellwood/Vornix/tb_data.dat", "");
+  TMemIniFile layout(folder.Path() + "xdg/Pellwood/Vornix/tb_data.dat");
   WriteFileMenuLinks(layout, {{"mnuExit", false}, {"mnuNew", true}, {"mnuNoSuchItem", false}, {"mnuExit", false},
                               {"mnuLoadGame", true}});
+  layout.UpdateFile();
   StartWindow(false);
   EXPECT_EQ(MenuTexts(window->Menu("mnuFile")),
             (std::vector<std::string>{"mnuExit", "|", "mnuNew", "|", "mnuLoadGame"}));
@@ -89,13 +113,84 @@ TEST_F(MainWindowTest, TheBarsComeBackAsTheyWereLeft) {
   EXPECT_EQ(window->toolBarArea(window->Toolbar("ToolbarMain")), Qt::TopToolBarArea);
 }
 
+// A kill while the layout is written must leave the old file or the new one:
+// the whole layout goes to disk in one replacement of "tb_data.dat".
+TEST_F(MainWindowTest, TheLayoutReachesTheDiskInOneReplacement) {
+  TLayoutReplacementCounter replacements;
+  StartWindow(false);
+  ASSERT_TRUE(CloseWindow());
+  EXPECT_EQ(replacements.Count, 1);
+
+  // The bytes are those the keys written one by one have always given.
+  const TMemIniFile layout(DataPath(kToolbarLayoutFileName));
+  std::string expected = "[frmKMain.dxBarManager1.SubItem_mnuFile]\r\nItemLinkCount=9\r\n";
+  for (size_t n = 0; n < DefaultFileMenuLinks().size(); ++n)
+    expected += "[frmKMain.dxBarManager1.SubItem_mnuFile.ItemLink" + std::to_string(n) + "]\r\nItemName=" +
+                DefaultFileMenuLinks()[n].ItemName + "\r\nBeginGroup=" +
+                (DefaultFileMenuLinks()[n].BeginGroup ? "1" : "0") + "\r\nUserDefine=0\r\nUseCount=20\r\n" +
+                "RecentIndex=" + std::to_string(n) + "\r\n";
+  expected += "[frmKMain.dxBarManager1.Bars]\r\nState=" + layout.ReadString(kBarStateSection, kBarStateKey, "") + "\r\n";
+  EXPECT_EQ(folder.Read("xdg/Pellwood/Vornix/tb_data.dat"), expected);
+  window.reset();
+
+  // A run that leaves the layout as it was writes it at most once more.
+  replacements.Count = 0;
+  StartWindow(false);
+  ASSERT_TRUE(CloseWindow());
+  EXPECT_LE(replacements.Count, 1);
+  window.reset();
+
+  // The upgrade of an older layout is one replacement too.
+  TMemIniFile older(DataPath(kToolbarLayoutFileName));
+  WriteFileMenuLinks(older, {{"mnuExit", false}});
+  older.UpdateFile();
+  Prefs().Write(Pref::TB_Vers, "");
+  replacements.Count = 0;
+  StartWindow(false);
+  EXPECT_EQ(replacements.Count, 1);
+  EXPECT_EQ(MenuTexts(window->Menu("mnuFile")), kDesignedFileMenu);
+}
+
+// A File menu list cut short (a write that never finished) or damaged is not
+// the player's menu: the designed one shows, and the close stores it again.
+TEST_F(MainWindowTest, ACutOrDamagedFileMenuListGivesTheDesignedMenu) {
+  const std::string menu = "[frmKMain.dxBarManager1.SubItem_mnuFile]\r\n";
+  auto link = [](int n, const std::string& name) {
+    return "[frmKMain.dxBarManager1.SubItem_mnuFile.ItemLink" + std::to_string(n) + "]\r\nItemName=" + name +
+           "\r\nBeginGroup=0\r\n";
+  };
+  const struct {
+    const char* What;
+    std::string Layout;
+  } cases[] = {
+      {"two links of nine", menu + "ItemLinkCount=9\r\n" + link(0, "mnuExit") + link(1, "mnuNew")},
+      {"a link without a name", menu + "ItemLinkCount=3\r\n" + link(0, "mnuExit") + link(1, "") + link(2, "mnuNew")},
+      {"a link missing", menu + "ItemLinkCount=3\r\n" + link(0, "mnuExit") + link(2, "mnuNew")},
+      {"a count that is no number", menu + "ItemLinkCount=2x\r\n" + link(0, "mnuExit") + link(1, "mnuNew")},
+      {"no count", menu + link(0, "mnuExit") + link(1, "mnuNew")},
+      {"a count of none", menu + "ItemLinkCount=0\r\n" + link(0, "mnuExit")},
+      {"a count beyond any menu", menu + "ItemLinkCount=2000000000\r\n" + link(0, "mnuExit")},
+      {"random bytes", std::string("\x91[\0\xffItemLinkCount=5\r\n]]=\x07", 25)},
+  };
+  Prefs().Write(Pref::TB_Vers, "01");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    folder.Write("xdg/Pellwood/Vornix/tb_data.dat", c.Layout);
+    StartWindow(false);
+    EXPECT_EQ(MenuTexts(window->Menu("mnuFile")), kDesignedFileMenu);
+    ASSERT_TRUE(CloseWindow());
+    EXPECT_EQ(ReadFileMenuLinks(TMemIniFile(DataPath(kToolbarLayoutFileName))), DefaultFileMenuLinks());
+    window.reset();
+  }
+}
+
 TEST(ToolbarLayoutFile, TheUpgradeRunsOnceAndOnlyBelowTheCurrentVersion) {
   TTempFolder folder;
   TPreferences prefs(folder.File("cnfg.dat"));
   const std::string layout = folder.File("tb_data.dat");
   folder.Write("tb_data.dat", "[Bars]\r\nState=x\r\n");
   EXPECT_TRUE(UpgradeToolbarLayout(prefs, layout));
-  EXPECT_EQ(ReadFileMenuLinks(TIniFile(layout)), DefaultFileMenuLinks());
+  EXPECT_EQ(ReadFileMenuLinks(TMemIniFile(layout)), DefaultFileMenuLinks());
   folder.Write("tb_data.dat", "[Bars]\r\nState=x\r\n");
   EXPECT_FALSE(UpgradeToolbarLayout(prefs, layout));
   EXPECT_EQ(folder.Read("tb_data.dat"), "[Bars]\r\nState=x\r\n");
@@ -120,7 +215,7 @@ TEST(ToolbarLayoutFile, TheDesignedFileMenuKeepsItsStoredOrderAndGroups) {
 
 TEST(ToolbarLayoutFile, ADamagedBarStateReadsAsNone) {
   TTempFolder folder;
-  TIniFile layout(folder.File("tb_data.dat"));
+  TMemIniFile layout(folder.File("tb_data.dat"));
   layout.WriteString(kBarStateSection, kBarStateKey, "***not base64***");
   EXPECT_TRUE(ReadBarState(layout).isEmpty());
   WriteBarState(layout, QByteArray("\x01\x02\xff", 3));

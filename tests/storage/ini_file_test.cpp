@@ -145,6 +145,54 @@ TEST_F(IniFileTest, SeveralKeysInOneWriteMatchWritesOneByOne) {
   EXPECT_EQ(Get("cnfg.dat"), oneByOne);
 }
 
+// The layout file's many keys go to disk together; the bytes must be those
+// of the same writes made one by one.
+TEST_F(IniFileTest, WritesMadeInMemoryGiveTheBytesOfWritesOneByOne) {
+  const std::string start = "; kept" + C + "[Menu]" + C + " Count = 3 " + C + "[Menu.Link0]" + C + "Name=a" + C + C +
+                            "[menu.link2]" + C + "Name=c" + C + "[Other]" + C + "x=1" + C + "[Menu.Link2]" + C +
+                            "Name=d";
+  auto edit = [](auto& ini) {
+    ini.WriteString("Menu", "Count", "2");
+    ini.WriteString("Menu.Link0", "Name", "b");
+    ini.WriteString("Menu.Link0", "Group", "1");
+    ini.WriteString("Menu.Link1", "Name", "e\r\nf");
+    ini.EraseSection("Menu.Link2");
+    ini.WriteString("Other", "x", "1");
+  };
+  Put("cnfg.dat", start);
+  edit(ini);
+  const std::string oneByOne = Get("cnfg.dat");
+
+  Put("cnfg.dat", start);
+  TMemIniFile memory(Path("cnfg.dat"));
+  edit(memory);
+  EXPECT_EQ(Get("cnfg.dat"), start);  // nothing on disk before UpdateFile
+  EXPECT_EQ(memory.ReadString("menu.LINK1", "name", ""), "e  f");
+  EXPECT_FALSE(memory.SectionExists("Menu.Link2"));
+  memory.UpdateFile();
+  EXPECT_EQ(Get("cnfg.dat"), oneByOne);
+
+  // Edits that leave the text as it was do not touch the file; a missing file
+  // is created by the first write.
+  struct stat before {};
+  ASSERT_EQ(::stat(Path("cnfg.dat").c_str(), &before), 0);
+  TMemIniFile again(Path("cnfg.dat"));
+  again.EraseSection("No such section");
+  again.UpdateFile();
+  struct stat after {};
+  ASSERT_EQ(::stat(Path("cnfg.dat").c_str(), &after), 0);
+  EXPECT_EQ(before.st_ino, after.st_ino);
+  TMemIniFile fresh(Path("new.dat"));
+  fresh.WriteString("A", "k", "v");
+  fresh.UpdateFile();
+  EXPECT_EQ(Get("new.dat"), "[A]" + C + "k=v" + C);
+  EXPECT_TRUE(TempFiles().empty());
+
+  TMemIniFile lost(Path("no such folder/tb_data.dat"));
+  lost.WriteString("A", "k", "v");
+  EXPECT_THROW(lost.UpdateFile(), EIniFileError);
+}
+
 TEST_F(IniFileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
   Put("cnfg.dat", "[Preference]" + C + "Level=2" + C);
   struct stat before {};

@@ -88,6 +88,7 @@ void TBoardBackground::Build(QSize area, QSize screenSize, bool force) {
   if (force && key == key_ && !image_.isNull()) force = false;
   if (!force && image_.width() != 0) return;
   ++builds_;
+  area_ = area;
   image_ = QImage(screenSize.expandedTo(area), QImage::Format_RGB32);
   image_.fill(Qt::black);
   const int w = area.width(), h = area.height();

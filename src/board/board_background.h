@@ -3,6 +3,7 @@
 // the picture built from them for the window, the painting of each kind with
 // its fall-backs, and the random choice of a new game.
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <string>
@@ -46,6 +47,9 @@ public:
 
   TBackgroundSettings Settings;
   const QImage& Image() const { return image_; }
+  // The part of Image painted for the area it was last built for; beyond it
+  // Image holds nothing of the background.
+  QRect PaintedRect() const { return QRect(QPoint(0, 0), area_) & image_.rect(); }
   // How many times Image was painted anew.
   int Builds() const { return builds_; }
 
@@ -71,5 +75,6 @@ private:
   const TResourceModule& module_;
   QImage image_;
   QString key_;  // what the last Image was painted from
+  QSize area_;   // the area the last Image was painted for
   int builds_ = 0;
 };

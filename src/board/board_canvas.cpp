@@ -39,7 +39,7 @@ TBoardCanvas::TBoardCanvas(TSudoku_Interface& game, const TResourceModule& modul
       game_(game),
       module_(module),
       background_(game, module),
-      renderer_(game, module, background_.Image(), [this] { return size(); }, [this] { return ScreenSize(); }),
+      renderer_(game, module, background_, [this] { return size(); }, [this] { return ScreenSize(); }),
       pause_(module, [this](const QRect& area) { update(area); }) {
   setObjectName(QStringLiteral("boardCanvas"));
   // Every pixel comes from ComposedImage: nothing is erased before a paint.
@@ -109,16 +109,31 @@ void TBoardCanvas::ResizeBoard(bool force) {
   if (!force && !window()->isVisible()) return;
   const QSize now = size();
   if (recordedSize_.isValid() && std::abs(now.width() - recordedSize_.width()) <= 4 &&
-      std::abs(now.height() - recordedSize_.height()) <= 4)
+      std::abs(now.height() - recordedSize_.height()) <= 4) {
+    // Not laid out again, but a strip the canvas gained shows no old picture.
+    if (pause_.Shown()) renderer_.DrawPauseCover();
+    else renderer_.DrawBackgroundMargin();
+    ShowBoard();
     return;
+  }
   TBusyCursor busy;
   recordedSize_ = now;
+  const TComposedContent shown = renderer_.Content();
   renderer_.FitBoardToWindow(renderer_.AutomaticSize, renderer_.AutomaticSize);
   BuildBackground(true);
   // A paused board stays hidden: the pause screen is laid out anew instead.
-  // A shown solution keeps its own digits through a resize.
-  if (pause_.Shown()) CoverForPause();
-  else RedrawAll(game_.SolutionShown, true);
+  // A shown solution keeps its own digits through a resize, and a board
+  // emptied at a game's end stays empty.
+  if (pause_.Shown()) {
+    CoverForPause();
+  } else if (shown == TComposedContent::TableOnly) {
+    DrawTableOnly();
+    ShowBoard();
+  } else if (shown == TComposedContent::BackgroundOnly) {
+    ShowBoard();
+  } else {
+    RedrawAll(game_.SolutionShown, true);
+  }
 }
 
 void TBoardCanvas::ForgetRecordedSize() { recordedSize_ = QSize(); }
@@ -161,9 +176,9 @@ void TBoardCanvas::RedrawAll(bool showSolution, bool show) {
 void TBoardCanvas::DrawTableOnly() { renderer_.DrawTableOnly(); }
 
 void TBoardCanvas::ShowBackgroundOnly() {
-  renderer_.DrawBackground();
-  renderer_.ClearSelectionHalo();
+  BuildBackground(false);
   ShowBoard();
+  if (isVisible()) repaint();
 }
 
 void TBoardCanvas::RedrawCell(int column, int row) { renderer_.RedrawCell(column, row); }

@@ -72,7 +72,8 @@ public:
   void RedrawAll(bool showSolution, bool show);
   // Background, table image and its shadow, no digit (shown by ShowBoard).
   void DrawTableOnly();
-  // Only the background is left on the window (no game in progress).
+  // Only the background is left on the window, shown at once, until the next
+  // game (the game won dialog closed with no game in progress).
   void ShowBackgroundOnly();
   // Where the halo lies; empty while none is drawn.
   QRect SelectionRect() const { return renderer_.SelectionRect(); }

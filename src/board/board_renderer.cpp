@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/background_paint.h"
+#include "board/board_background.h"
 #include "board/resampler.h"
 #include "engine/moves.h"
 #include "platform/resource_module.h"
@@ -67,7 +68,8 @@ QImage KeyedTransparent(const QImage& picture, QRgb key) {
   return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-TBoardRenderer::TBoardRenderer(TSudoku_Interface& game, const TResourceModule& module, const QImage& background,
+TBoardRenderer::TBoardRenderer(TSudoku_Interface& game, const TResourceModule& module,
+                               const TBoardBackground& background,
                                std::function<QSize()> areaSize, std::function<QSize()> screenSize)
     : game_(game),
       module_(module),
@@ -193,7 +195,8 @@ QRegion TBoardRenderer::TakeDirty() {
 void TBoardRenderer::RedrawAll(bool showSolution) {
   ++counters_.FullRedraws;
   ClearSelectionHalo();
-  DrawTableOnly();
+  PaintTable();
+  content_ = TComposedContent::Board;
   game_.GivenCount = 0;
   for (int row = 0; row <= game_.LastRow; ++row)
     for (int column = 0; column <= game_.LastColumn; ++column) {
@@ -212,8 +215,16 @@ void TBoardRenderer::RedrawAll(bool showSolution) {
 }
 
 void TBoardRenderer::DrawTableOnly() {
+  PaintTable();
+  // The table belongs to no game: the halo stays away, and the pixels saved
+  // under it (the old board's) never come back.
+  ClearSelectionHalo();
+  content_ = TComposedContent::TableOnly;
+}
+
+void TBoardRenderer::PaintTable() {
   EnsureComposedSize();
-  Put(composedImage_, QPoint(0, 0), background_);
+  PutBackground();
   const QRect area = FreeBoardArea();
   const int w = tableImage_.width(), h = tableImage_.height();
   game_.GridLeft = area.left() + (area.width() - w) / 2;
@@ -222,14 +233,15 @@ void TBoardRenderer::DrawTableOnly() {
 
   // The shadow: a strip right of the table and one below it, both taken from
   // the plain background, so their common corner is darkened once.
+  const QImage& background = background_.Image();
   const int s = game_.GridOriginX;
-  if (s > 0 && w > 0 && !background_.isNull()) {
+  if (s > 0 && w > 0 && !background.isNull()) {
     const QRect strips[2] = {QRect(game_.GridLeft + w, game_.GridTop + s, s, h),
                              QRect(game_.GridLeft + s, game_.GridTop + h, w, s)};
     for (const QRect& strip : strips) {
-      const QRect part = strip & background_.rect();
+      const QRect part = strip & background.rect();
       if (part.isEmpty()) continue;
-      QImage shade = background_.copy(part).convertToFormat(QImage::Format_RGB32);
+      QImage shade = background.copy(part).convertToFormat(QImage::Format_RGB32);
       Darken(shade);
       Put(composedImage_, part.topLeft(), shade);
     }
@@ -239,8 +251,36 @@ void TBoardRenderer::DrawTableOnly() {
 
 void TBoardRenderer::DrawBackground() {
   EnsureComposedSize();
-  Put(composedImage_, QPoint(0, 0), background_);
+  PutBackground();
+  ClearSelectionHalo();
+  content_ = TComposedContent::BackgroundOnly;
   MarkDirty(AreaRect());
+}
+
+void TBoardRenderer::PutBackground() {
+  Put(composedImage_, QPoint(0, 0), background_.Image());
+  DrawBackgroundMargin();
+}
+
+void TBoardRenderer::DrawBackgroundMargin() {
+  EnsureComposedSize();
+  const QImage& background = background_.Image();
+  const QRect painted = background_.PaintedRect();
+  if (painted.isEmpty()) return;
+  const QRect area = AreaRect() & composedImage_.rect();
+  const QRegion margin = QRegion(area) - QRegion(painted);
+  // Each pixel takes the nearest one of the painted part: a fade carries on
+  // sideways, a picture's edge stretches over the few pixels.
+  for (const QRect& part : margin) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      const QRgb* from = reinterpret_cast<const QRgb*>(
+          background.constScanLine(std::clamp(y, painted.top(), painted.bottom())));
+      QRgb* to = reinterpret_cast<QRgb*>(composedImage_.scanLine(y));
+      for (int x = part.left(); x <= part.right(); ++x)
+        to[x] = from[std::clamp(x, painted.left(), painted.right())] | 0xFF000000u;
+    }
+    MarkDirty(part);
+  }
 }
 
 void TBoardRenderer::DrawCell(int column, int row, bool count) {
@@ -293,6 +333,7 @@ void TBoardRenderer::DrawPauseCover() {
     else painter.fillRect(cover, WindowsColour(kDefaultGreenColour));
   }
   ClearSelectionHalo();
+  content_ = TComposedContent::PauseCover;
   MarkDirty(AreaRect());
 }
 
@@ -325,7 +366,7 @@ void TBoardRenderer::BuildSelectionImages() {
 }
 
 void TBoardRenderer::SaveUnderSelection() {
-  if (!SelectionOnBoard(game_) || selectionImage_.isNull()) return;
+  if (!HaloShown() || !SelectionOnBoard(game_) || selectionImage_.isNull()) return;
   const TPoint p = CellPosition(game_, game_.SelectedColumn, game_.SelectedRow);
   const int sw = selectionImage_.width(), sh = selectionImage_.height();
   selectionRect_ = QRect(p.X - (sw - game_.CellWidth) / 2 - 1, p.Y - (sh - game_.CellHeight) / 2 - 1, sw, sh);
@@ -336,7 +377,7 @@ void TBoardRenderer::SaveUnderSelection() {
 }
 
 void TBoardRenderer::DrawSelection(bool save) {
-  if (!SelectionOnBoard(game_) || selectionImage_.isNull()) return;
+  if (!HaloShown() || !SelectionOnBoard(game_) || selectionImage_.isNull()) return;
   if (save || selectionRect_.isEmpty()) SaveUnderSelection();
   // Blended in a scratch picture of the halo's size, not in the whole board.
   Put(selectionWork_, QPoint(0, 0), composedImage_, selectionRect_);
@@ -358,6 +399,7 @@ void TBoardRenderer::EraseSelection() {
 }
 
 void TBoardRenderer::RedrawSelectedCell() {
+  if (!HaloShown()) return;
   const int column = haloColumn_ >= 0 ? haloColumn_ : game_.SelectedColumn;
   const int row = haloColumn_ >= 0 ? haloRow_ : game_.SelectedRow;
   if (column < 0 || column > game_.LastColumn || row < 0 || row > game_.LastRow) return;
@@ -365,6 +407,7 @@ void TBoardRenderer::RedrawSelectedCell() {
 }
 
 void TBoardRenderer::RedrawCell(int column, int row) {
+  if (!HaloShown()) return;  // no board on the picture to change
   // The halo may cover the cell: taken away first, put back over the new cell.
   EraseSelection();
   DrawCell(column, row, false);
@@ -372,6 +415,9 @@ void TBoardRenderer::RedrawCell(int column, int row) {
 }
 
 void TBoardRenderer::MoveHalo() {
+  // Over a table without a game, the background or the pause cover the halo
+  // never moves, and no pixel of an old board is put back.
+  if (!HaloShown()) return;
   RedrawSelectedCell();
   EraseSelection();
   DrawSelection(true);

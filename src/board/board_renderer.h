@@ -24,6 +24,7 @@
 #include "engine/cell_geometry.h"
 #include "engine/sudoku_class.h"
 
+class TBoardBackground;
 class TResourceModule;
 
 // Cell size codes and their size texts: "N" 030x030, "M" 040x040,
@@ -41,12 +42,17 @@ QImage KeyedTransparent(const QImage& picture, QRgb key);
 // The record names a cell of the board as selected.
 bool SelectionOnBoard(const TSudoku_Base& game);
 
+// What ComposedImage shows: the board of a game (in play or just ended); the
+// table without digits or the background alone, once a game has ended; the
+// cover of the pause.
+enum class TComposedContent { Board, TableOnly, BackgroundOnly, PauseCover };
+
 class TBoardRenderer {
 public:
   // Where the board is drawn: the size of the area it may use (the canvas)
   // and the size of the screen, asked anew at each drawing. The record, the
-  // module and the background picture outlive the renderer.
-  TBoardRenderer(TSudoku_Interface& game, const TResourceModule& module, const QImage& background,
+  // module and the background outlive the renderer.
+  TBoardRenderer(TSudoku_Interface& game, const TResourceModule& module, const TBoardBackground& background,
                  std::function<QSize()> areaSize, std::function<QSize()> screenSize);
 
   // --- Image sets and geometry ----------------------------------------------
@@ -79,14 +85,19 @@ public:
   void EnsureComposedSize();
   // Everything drawn since the last call, taken (and forgotten).
   QRegion TakeDirty();
+  // What the picture now shows; the halo is drawn and moved only over a Board.
+  TComposedContent Content() const { return content_; }
   // Full redraw: the table and every cell; with `showSolution` the revealed
   // cells show the solution's digits.
   void RedrawAll(bool showSolution);
-  // Background, table image and its shadow, no digit.
+  // Background, table image and its shadow, no digit; the halo is forgotten.
   void DrawTableOnly();
-  // The background alone over the whole picture (the halo's record is left
-  // as it is).
+  // The background alone over the whole picture; the halo is forgotten.
   void DrawBackground();
+  // The part of the area beyond what the background was painted for, filled
+  // with the background's edge pixels: the strip that a resize too small to
+  // lay the board out again uncovers. Every copy of the background does it too.
+  void DrawBackgroundMargin();
   // One cell erased from the table image and drawn again; `count` adds a
   // given to GivenCount.
   void DrawCell(int column, int row, bool count);
@@ -127,11 +138,16 @@ private:
   };
   const TImageSet& CutImageSet(const QString& sizeText, const std::string& tableSet, int imageSet);
   void MarkDirty(const QRect& rect) { dirty_ += rect; }
+  // The background copied over ComposedImage, its margin included.
+  void PutBackground();
+  // Background, table and shadow, without changing what the picture counts as.
+  void PaintTable();
+  bool HaloShown() const { return content_ == TComposedContent::Board; }
   QRect AreaRect() const { return QRect(QPoint(0, 0), areaSize_()); }
 
   TSudoku_Interface& game_;
   const TResourceModule& module_;
-  const QImage& background_;
+  const TBoardBackground& background_;
   std::function<QSize()> areaSize_, screenSize_;
 
   std::vector<std::pair<QString, std::unique_ptr<TImageSet>>> imageSets_;
@@ -146,6 +162,8 @@ private:
   QRect selectionRect_;
   int haloColumn_ = -1, haloRow_ = -1;  // the cell whose halo is drawn
   QRegion dirty_;                        // drawn since the last TakeDirty
+  // Until something else is drawn, a full redraw shows the record's board.
+  TComposedContent content_ = TComposedContent::Board;
 
   TDrawCounters counters_;
 };

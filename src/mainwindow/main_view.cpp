@@ -142,7 +142,11 @@ void TMainView::BeginWinningAnimation() {
 // message to the game won dialog, and the filter is taken away again.
 void TMainView::RunWinningAnimation() { window_.Canvas().SetAnimationInputFilter(false); }
 
-void TMainView::ShowGameWonDialog() { window_.ShowGameWonDialog(); }
+// Closed with no game in progress, the dialog leaves only the background.
+void TMainView::ShowGameWonDialog() {
+  window_.ShowGameWonDialog();
+  if (!window_.Game().Playing) window_.Canvas().ShowBackgroundOnly();
+}
 void TMainView::CloseMainWindow() { window_.CloseAfterAnimation(); }
 
 bool TMainView::ChooseGameFile(TGameFileDialog& dialog) {

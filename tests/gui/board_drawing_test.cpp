@@ -251,6 +251,56 @@ TEST_F(BoardTest, GivingUpLeavesTheTableAndClosingLeavesTheBackground) {
   EXPECT_EQ(canvas->Renderer().ComposedImage().pixel(p.X + 25, p.Y + 25), canvas->Background().Image().pixel(p.X + 25, p.Y + 25));
 }
 
+TEST_F(BoardTest, OnceTheBoardIsEmptiedTheKeysMoveNoHaloAndBringNoOldPixelsBack) {
+  canvas->Renderer().LoadImageSet("0001", 1, "B");
+  ShowCanvas(800, 700);
+  canvas->ForgetRecordedSize();
+  canvas->ResizeBoard(true);
+  StartPlaying();
+  canvas->RedrawAll(false, true);
+
+  // Giving up leaves the table; closing the game won dialog the background.
+  const struct {
+    const char* end;
+    bool tableStays;
+  } ends[] = {{"given up", true}, {"game won dialog closed", false}};
+  for (const auto& e : ends) {
+    MoveSelection(game, 0, 3, 3);  // the halo on a given, the old board saved under it
+    ASSERT_FALSE(canvas->SelectionRect().isEmpty());
+    game.Playing = false;
+    if (e.tableStays) {
+      canvas->DrawTableOnly();
+      canvas->ShowBoard();
+    } else {
+      canvas->ShowBackgroundOnly();
+    }
+    EXPECT_TRUE(canvas->SelectionRect().isEmpty()) << e.end;
+    const QImage ended = canvas->Renderer().ComposedImage().copy();
+    for (int key : {kKeyRight, kKeyDown, kKeyLeft, kKeyUp, kKeyHome, kKeyPageDown}) KeyEntry(game, key, kShiftNone);
+    EXPECT_EQ(ChangedOutside(ended, canvas->Renderer().ComposedImage(), QRegion()), 0) << e.end;
+    EXPECT_TRUE(canvas->SelectionRect().isEmpty()) << e.end;
+
+    // Laid out again for a new size, the board stays as the game's end left
+    // it: no digit of the old game on the given's cell.
+    canvas->resize(840, 730);
+    QApplication::processEvents();
+    const TPoint p = CellPosition(game, 3, 3);
+    const QRect cell(p.X, p.Y, game.CellWidth - 2, game.CellHeight - 2);
+    const QImage expected = e.tableStays ? canvas->Renderer().TableImage().copy(cell.translated(-game.GridLeft, -game.GridTop))
+                                         : canvas->Background().Image().copy(cell);
+    EXPECT_EQ(Composed(cell), expected.convertToFormat(QImage::Format_RGB32)) << e.end;
+    EXPECT_TRUE(canvas->SelectionRect().isEmpty()) << e.end;
+
+    // The next game brings the board and the halo back.
+    canvas->resize(800, 700);
+    QApplication::processEvents();
+    StartPlaying();
+    canvas->RedrawAll(false, true);
+    KeyEntry(game, kKeyRight, kShiftNone);
+    EXPECT_FALSE(canvas->SelectionRect().isEmpty()) << e.end;
+  }
+}
+
 TEST_F(BoardTest, PauseCoversTheBoardUntilAKeyEndsIt) {
   canvas->Renderer().LoadImageSet("0001", 1, "S");
   ShowCanvas(1000, 760);

@@ -1,6 +1,7 @@
 // Cell sizes, image sets, the hit test, fitting the board to the window and
 // the resize tolerance.
 #include <QApplication>
+#include <algorithm>
 
 #include "board_fixture.h"
 #include "engine/cell_geometry.h"
@@ -188,6 +189,62 @@ TEST_F(BoardTest, ResizesOfUpToFourPixelsAreIgnored) {
   canvas->ForgetRecordedSize();
   canvas->ResizeBoard(false);
   EXPECT_EQ(canvas->Renderer().DrawCounters().FullRedraws, expected + 1);
+}
+
+TEST_F(BoardTest, ASmallResizePaintsTheUncoveredStripWithTheBackground) {
+  // The default green fades over the area it was painted for and leaves the
+  // rest of its picture black; a large picture is stretched to that area
+  // exactly; a plain colour without the fade.
+  const struct {
+    const char* name;
+    bool defaultGreen;
+    int number;
+    bool fade;
+  } cases[] = {{"faded green", true, 418, true}, {"picture 418", false, 418, true}, {"plain colour", false, 0, false}};
+  canvas->Renderer().LoadImageSet("0001", 1, "N");
+  for (const auto& c : cases) {
+    // An earlier, larger layout leaves its picture beyond the later area.
+    canvas->Background().Settings = TBackgroundSettings();
+    ShowCanvas(780, 720);
+    canvas->ForgetRecordedSize();
+    canvas->ResizeBoard(false);
+    StartPlaying();
+    canvas->RedrawAll(false, true);
+
+    TBackgroundSettings& b = canvas->Background().Settings;
+    b.DefaultBackground = c.defaultGreen;
+    b.BackgroundNumber = c.number;
+    b.BackgroundColour = 0x3070C0;
+    b.FadeBackground = c.fade;
+    canvas->resize(700, 650);
+    QApplication::processEvents();
+    ASSERT_EQ(canvas->size(), QSize(700, 650));
+    const QImage background = canvas->Background().Image().copy(0, 0, 700, 650);
+    const int redraws = canvas->Renderer().DrawCounters().FullRedraws;
+    const int gridLeft = game.GridLeft, gridTop = game.GridTop;
+
+    canvas->resize(703, 652);
+    QApplication::processEvents();
+    // Not laid out again.
+    EXPECT_EQ(canvas->Renderer().DrawCounters().FullRedraws, redraws) << c.name;
+    EXPECT_EQ(game.GridLeft, gridLeft) << c.name;
+    EXPECT_EQ(game.GridTop, gridTop) << c.name;
+    // The gained strip carries on the background's edge; a full redraw at
+    // this size (a new game) leaves it so, but for the table and its shadow.
+    for (int pass = 0; pass < 2; ++pass) {
+      const QSize table = canvas->Renderer().TableImage().size();
+      const QRect board(game.GridLeft, game.GridTop, table.width() + game.GridOriginX,
+                        table.height() + game.GridOriginX);
+      const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int wrong = 0;
+      for (int y = 0; y < 652; ++y)
+        for (int x = (y < 650 ? 700 : 0); x < 703; ++x)
+          if (!board.contains(x, y) && shown.pixel(x, y) != background.pixel(std::min(x, 699), std::min(y, 649)))
+            ++wrong;
+      EXPECT_EQ(wrong, 0) << c.name << " pass " << pass;
+      canvas->RedrawAll(false, true);
+    }
+  }
 }
 
 TEST_F(BoardTest, HiddenWindowIsNotResizedUnlessForced) {

@@ -9,19 +9,6 @@
 
 namespace {
 
-const TSudoku_Interface& Prototype() {
-  static const TSudoku_Interface game = [] {
-    TSudoku_Interface g;
-    SetupGrid(g);
-    g.PlayerName = "Player 1";
-    g.ScoreType = "01";
-    g.GameIndex = 1;
-    g.Level = 1;
-    return g;
-  }();
-  return game;
-}
-
 void CheckRecord(const TSudoku_Base& game) {
   for (int c = 0; c < kGridSize; ++c)
     for (int r = 0; r < kGridSize; ++r) {
@@ -42,12 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int kinds[] = {kReadSavedGame, kReadHeldGame, kReadBookmark};
   const int kind = kinds[size % 3];
   WriteFuzzFile(path, input);
-  TSudoku_Interface game = Prototype();
+  TSudoku_Interface game = FuzzGameRecord();
   LoadGameState(game, kind, path, 1);
   CheckRecord(game);
   const std::string again = FuzzDataFolder() + "again.skg";
   if (SaveGameState(game, kWriteSavedGame, again)) {
-    TSudoku_Interface reread = Prototype();
+    TSudoku_Interface reread = FuzzGameRecord();
     FuzzCheck(LoadGameState(reread, kReadSavedGame, again, 1), "a written game reads back");
     CheckRecord(reread);
   }

@@ -9,23 +9,6 @@
 #include "statistics/game_log.h"
 #include "storage/data_files.h"
 
-namespace {
-
-const TSudoku_Interface& Game() {
-  static const TSudoku_Interface game = [] {
-    TSudoku_Interface g;
-    SetupGrid(g);
-    g.PlayerName = "Player 1";
-    g.ScoreType = "01";
-    g.GameIndex = 1;
-    g.Level = 1;
-    return g;
-  }();
-  return game;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = FuzzDataFolder() + kStatLogFileName;
   WriteFuzzFile(path, std::string(reinterpret_cast<const char*>(data), size));
@@ -36,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadGameLog({std::string("Easy"), std::string("Player 1")}, TLogBrowse::AllRecords);
   ForEachLogLine(path, 0, [](const std::string& line) { return !line.empty(); });
 
-  const TSudoku_Interface& game = Game();
+  const TSudoku_Interface& game = FuzzGameRecord();
   ShortenLog(game, 2);
   ClearStatistics(game, 1, std::string("Player 1"));
   ClearLog(game);

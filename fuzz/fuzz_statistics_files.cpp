@@ -19,12 +19,7 @@ namespace {
 
 const TSudoku_Interface& Game() {
   static const TSudoku_Interface game = [] {
-    TSudoku_Interface g;
-    SetupGrid(g);
-    g.PlayerName = "Player 1";
-    g.ScoreType = "01";
-    g.GameIndex = 1;
-    g.Level = 1;
+    TSudoku_Interface g = FuzzGameRecord();
     g.ConfirmEnterHiScores = false;
     return g;
   }();

@@ -80,3 +80,16 @@ void FuzzCheck(bool condition, const char* what) {
   std::fprintf(stderr, "fuzz check failed: %s\n", what);
   std::abort();
 }
+
+const TSudoku_Interface& FuzzGameRecord() {
+  static const TSudoku_Interface game = [] {
+    TSudoku_Interface g;
+    SetupGrid(g);
+    g.PlayerName = "Player 1";
+    g.ScoreType = "01";
+    g.GameIndex = 1;
+    g.Level = 1;
+    return g;
+  }();
+  return game;
+}

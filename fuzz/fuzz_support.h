@@ -10,10 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/sudoku_class.h"
+
 // The private folder (ends with "/"), made and set up on the first call.
 const std::string& FuzzFolder();
 // The data folder of the configuration started on the private folder.
 const std::string& FuzzDataFolder();
+
+// A set-up record of an Easy game of "Player 1" (score type "01"), as the
+// readers get it in play; targets copy it.
+const TSudoku_Interface& FuzzGameRecord();
 
 void WriteFuzzFile(const std::string& path, const std::string& bytes);
 // Removes everything below the folder (the folder stays).

@@ -1,9 +1,8 @@
 // Vornix 2008: the game. It takes no arguments.
-#include <QApplication>
-
+#include "mainwindow/game_application.h"
 #include "mainwindow/startup.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TGameApplication app(argc, argv);
   return RunVornix(app);
 }

@@ -252,12 +252,7 @@ TEST_F(BoardTest, GivingUpLeavesTheTableAndClosingLeavesTheBackground) {
 }
 
 TEST_F(BoardTest, OnceTheBoardIsEmptiedTheKeysMoveNoHaloAndBringNoOldPixelsBack) {
-  canvas->Renderer().LoadImageSet("0001", 1, "B");
-  ShowCanvas(800, 700);
-  canvas->ForgetRecordedSize();
-  canvas->ResizeBoard(true);
-  StartPlaying();
-  canvas->RedrawAll(false, true);
+  ShowGameInProgress();
 
   // Giving up leaves the table; closing the game won dialog the background.
   const struct {

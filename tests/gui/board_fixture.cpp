@@ -26,6 +26,15 @@ void BoardTest::ShowCanvas(int width, int height) {
   QApplication::processEvents();
 }
 
+void BoardTest::ShowGameInProgress() {
+  canvas->Renderer().LoadImageSet("0001", 1, "B");
+  ShowCanvas(800, 700);
+  canvas->ForgetRecordedSize();
+  canvas->ResizeBoard(true);
+  StartPlaying();
+  canvas->RedrawAll(false, true);
+}
+
 void BoardTest::StartPlaying() {
   ResetBoard(game, 0);
   for (int c = 0; c < kGridSize; ++c)

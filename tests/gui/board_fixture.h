@@ -73,6 +73,9 @@ protected:
   void ShowCanvas(int width, int height);
   // A game in progress on an empty board with a few givens, nothing marked.
   void StartPlaying();
+  // StartPlaying on the canvas shown at 800 x 700 with image set "0001",
+  // the board laid out and drawn in full.
+  void ShowGameInProgress();
   // The pixels of ComposedImage in a rectangle.
   QImage Composed(const QRect& rect) const { return canvas->Renderer().ComposedImage().copy(rect); }
 

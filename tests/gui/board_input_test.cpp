@@ -33,14 +33,7 @@ void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) 
 
 class BoardInputTest : public BoardTest {
 protected:
-  BoardInputTest() {
-    canvas->Renderer().LoadImageSet("0001", 1, "B");
-    ShowCanvas(800, 700);
-    canvas->ForgetRecordedSize();
-    canvas->ResizeBoard(true);
-    StartPlaying();
-    canvas->RedrawAll(false, true);
-  }
+  BoardInputTest() { ShowGameInProgress(); }
   QPoint Centre(int column, int row) const {
     const TPoint p = CellCentre(game, column, row);
     return QPoint(p.X, p.Y);

@@ -64,16 +64,8 @@ void TfrmKMain::mnuQuitGameClick() {
 }
 
 void TfrmKMain::mnuLevelsClick(int level) {
-  TSudoku_Interface& game = *game_;
-  (void)level;  // the item is down already; SetLevelFromMenu reads it
-  if (game.Playing && CurrentView().ShowMessage(kAbandonQuestion, TMsgIcon::Information, TMsgButtons::YesNo) !=
-                          TMsgAnswer::Yes) {
-    ShowLevelInMenu(game);
-    return;
-  }
-  repaint();
-  SetLevelFromMenu(game, true);
-  mnuNewClick();
+  (void)level;  // the item is down already; the level change reads it
+  ChangeLevelFromMenu(*game_);
 }
 
 void TfrmKMain::mnuSolveClick() { ShowSolution(*game_); }

@@ -7,6 +7,36 @@
 
 int LevelMenuItemFor(int level) { return level == 0 || level == 1 || level == 3 || level == 4 ? level : 2; }
 
+namespace {
+
+// A preferences file that cannot be written only shows its message.
+void WriteLevelPreference(int level) {
+  try {
+    TPreferences prefs = Preferences();
+    prefs.Write(Pref::Level, LevelMenuItemFor(level));
+  } catch (const EIniFileError& error) {
+    CurrentView().ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
+  }
+}
+
+// What a level change alters, kept to be put back when it does not happen.
+struct TLevelBefore {
+  int8_t Level;
+  int32_t GameIndex;
+  std::string GameName;
+};
+
+void PutLevelBack(TSudoku_Interface& game, const TLevelBefore& before) {
+  game.Level = before.Level;
+  game.GameIndex = before.GameIndex;
+  game.GameName = before.GameName;
+  ShowLevelInMenu(game);
+  CurrentView().SetLevelButtonCaption(kLevels[LevelMenuItemFor(game.Level)].MenuCaption);
+  RefreshCaption(game);
+}
+
+}  // namespace
+
 void SetLevelFromMenu(TSudoku_Interface& game, bool write) {
   TGameView& view = CurrentView();
   int level = view.CheckedLevelMenuItem();
@@ -16,14 +46,35 @@ void SetLevelFromMenu(TSudoku_Interface& game, bool write) {
   view.SetLevelButtonCaption(kLevels[level].MenuCaption);
   game.GameName = GameListName(game, game.GameIndex);
   RefreshCaption(game);
-  if (!write) return;
-  // A preferences file that cannot be written only shows its message.
-  try {
-    TPreferences prefs = Preferences();
-    prefs.Write(Pref::Level, LevelMenuItemFor(level));
-  } catch (const EIniFileError& error) {
-    view.ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
+  if (write) WriteLevelPreference(level);
+}
+
+bool ChangeLevelFromMenu(TSudoku_Interface& game) {
+  TGameView& view = CurrentView();
+  // The game in progress ends first, so it is recorded under its own level.
+  if (game.Playing) {
+    if (view.ShowMessage(kAbandonQuestion, TMsgIcon::Information, TMsgButtons::YesNo) != TMsgAnswer::Yes ||
+        !ConfirmAbandon(game) || !EndGame(game)) {
+      ShowLevelInMenu(game);
+      return false;
+    }
   }
+  view.RepaintWindow();
+  const TLevelBefore before{game.Level, game.GameIndex, game.GameName};
+  SetLevelFromMenu(game, false);
+  bool started = false;
+  try {
+    started = StartGame(game, kStartNewGame, game.GameIndex, std::string(), false, game.PlayerName);
+  } catch (...) {
+    PutLevelBack(game, before);
+    throw;
+  }
+  if (!started) {
+    PutLevelBack(game, before);
+    return false;
+  }
+  WriteLevelPreference(game.Level);
+  return true;
 }
 
 void ShowLevelInMenu(const TSudoku_Interface& game) { CurrentView().CheckLevelMenuItem(LevelMenuItemFor(game.Level)); }

@@ -20,3 +20,11 @@ void ShowLevelInMenu(const TSudoku_Interface& game);
 // A GameIndex of 0 to 4 becomes Level; then the menu shows the level and
 // SetLevelFromMenu(false) makes it the game's.
 void SetLevelFromGameIndex(TSudoku_Interface& game);
+
+// The level command of the menu and the level button: with a game in
+// progress, asks "放弃这个游戏?" (and, where the player wants it, the abandon
+// question) and ends that game under its own level; then the level whose
+// item is down starts a new game. The level (record, menu, button, caption
+// and the preference "Level") changes only once that game has started; any
+// refusal or failure leaves everything as it was. True when a game started.
+bool ChangeLevelFromMenu(TSudoku_Interface& game);

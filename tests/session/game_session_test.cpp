@@ -486,3 +486,60 @@ TEST_F(GameSessionTest, APreferencesFileThatCannotBeWrittenDoesNotStopTheGame) {
   EXPECT_EQ(game.Level, 2);
   EXPECT_EQ(view.Messages.size(), 2u);
 }
+
+// ---- Changing the level during a game ----------------------------------------------
+
+class LevelChangeTest : public GameSessionTest {
+protected:
+  void SetUp() override {
+    GameSessionTest::SetUp();
+    game.ConfirmQuitGame = true;
+    view.CheckedLevel = 1;
+    SetLevelFromMenu(game, true);
+    StartNumber("000000020", 1);
+    view.Messages.clear();
+    view.CheckedLevel = 3;  // the player puts down 困难的
+  }
+  // The level column of each line of the game log.
+  std::vector<std::string> RecordedNames() const {
+    std::vector<std::string> names;
+    for (const std::string& line : SplitLines(Data(kStatLogFileName)))
+      if (line.find("9x9 ") != std::string::npos) names.push_back(line.substr(line.find("9x9 "), 13));
+    return names;
+  }
+};
+
+TEST_F(LevelChangeTest, ACancelledChangeLeavesLevelMenuCaptionAndPreference) {
+  for (TMsgAnswer refusal : {TMsgAnswer::No, TMsgAnswer::Cancel}) {
+    SCOPED_TRACE(refusal == TMsgAnswer::No ? "No to the level question" : "Cancel to the abandon question");
+    view.CheckedLevel = 3;
+    view.Answers = refusal == TMsgAnswer::No ? std::deque<TMsgAnswer>{TMsgAnswer::No}
+                                             : std::deque<TMsgAnswer>{TMsgAnswer::Yes, TMsgAnswer::Cancel};
+    EXPECT_FALSE(ChangeLevelFromMenu(game));
+    EXPECT_TRUE(game.Playing);
+    EXPECT_EQ(game.GameNumber, "000000020");
+    EXPECT_EQ(game.Level, 1);
+    EXPECT_EQ(game.GameIndex, 1);
+    EXPECT_EQ(view.CheckedLevel, 1);
+    EXPECT_EQ(view.LevelButton, "容易的");
+    EXPECT_EQ(view.Caption, "Vornix 2008 - 9x9 Easy");
+    EXPECT_EQ(Preferences().Read(Pref::Level), 1);
+    EXPECT_TRUE(RecordedGames().empty());
+  }
+  // Given up afterwards, the game is recorded under its own level.
+  ASSERT_TRUE(ConfirmAbandon(game));
+  EndGame(game);
+  EXPECT_EQ(RecordedNames(), std::vector<std::string>{"9x9 Easy     "});
+}
+
+TEST_F(LevelChangeTest, AnAcceptedChangeRecordsTheOldGameUnderItsLevelThenStartsTheNew) {
+  view.Answers = {TMsgAnswer::Yes, TMsgAnswer::OK};
+  EXPECT_TRUE(ChangeLevelFromMenu(game));
+  EXPECT_EQ(RecordedNames(), std::vector<std::string>{"9x9 Easy     "});
+  EXPECT_TRUE(game.Playing);
+  EXPECT_NE(game.GameNumber, "000000020");
+  EXPECT_EQ(game.Level, 3);
+  EXPECT_EQ(view.LevelButton, "困难的");
+  EXPECT_EQ(view.Caption, "Vornix 2008 - 9x9 Difficult");
+  EXPECT_EQ(Preferences().Read(Pref::Level), 3);
+}

@@ -42,6 +42,8 @@ public:
   std::string ClockText;
   std::string ScoreType;
   bool SolutionShown = false;
+  // The saved game file just read was written after its game had ended.
+  bool EndedGameLoaded = false;
   int32_t GameIndex = 0;
   std::string GameName;
   int32_t Points = 0;

@@ -74,6 +74,7 @@ void ResetForNewGame(TSudoku_Interface& game) {
   game.SelectedRow = game.LastRow / 2;
   game.AnimationRunning = false;
   game.Won = false;
+  game.EndedGameLoaded = false;
   game.UndoList.clear();
   game.RedoList.clear();
   game.UndoUsed = game.RedoUsed = 0;
@@ -100,6 +101,21 @@ int CountGivens(const TSudoku_Base& game) {
       if (game.NumberStyle < 2 || game.Givens[column][row] != kEmptyCell) ++count;
     }
   return count;
+}
+
+// The game just read stands as it ended: no game in progress, the clock
+// showing the time it had, nothing recorded.
+static void ShowEndedGame(TSudoku_Interface& game) {
+  Timer1Timer(game);
+  game.Playing = false;
+  game.ClockRunning = false;
+  game.SelectedColumn = game.SelectedRow = -1;
+  TGameView& view = CurrentView();
+  view.EnableGameCommands(false);
+  view.ShowSelection(-1, -1);
+  RefreshCaption(game);
+  RefreshStatusBar(game);
+  view.RepaintStatusBar();
 }
 
 bool ConfirmAbandon(TSudoku_Interface& game, const std::string& question) {
@@ -167,6 +183,9 @@ bool StartGame(TSudoku_Interface& game, int kind, int index, std::string file, b
   if (kind == kStartNewGame || kind == kStartRestart || kind == kStartChosenNumber) GeneratePuzzle(game);
 
   AfterLoad(game);
+  // A saved game that had ended (marked so, or solved on the board) opens to
+  // be looked at, never to be played or recorded a second time.
+  if (kind == kStartSavedGame && (game.EndedGameLoaded || IsBoardComplete(game))) ShowEndedGame(game);
   return true;
 }
 

@@ -24,6 +24,10 @@ constexpr int kHeaderLines = 10;  // lines 0..9; the board texts follow
 constexpr int kLineGame = 1;
 constexpr int kLineSelection = 2;
 constexpr int kLineNote = 4;
+// A game saved after it had ended carries this mark in the otherwise empty
+// line 5, so that opening it can never play it again to a second record.
+constexpr int kLineEnded = 5;
+constexpr char kEndedGameMark[] = "[Ended]";
 constexpr int kLineBoard = 10;
 constexpr int kLineGivens = 11;
 constexpr int kLineSolution = 12;
@@ -242,6 +246,7 @@ void ApplyLines(TSudoku_Interface& game, int kind, std::vector<std::string>& lin
   }
   if (index < 0) ReadCount(gameLine, kColGameIndex, game.GameIndex);
   game.FileNote = Trim(lines[kLineNote]);
+  if (kind == kReadSavedGame) game.EndedGameLoaded = Trim(lines[kLineEnded]) == kEndedGameMark;
 
   ReadGridText(game, game.Board, Trim(lines[kLineBoard]));
   if (lines.size() > kLineGivens) ReadGridText(game, game.Givens, Trim(lines[kLineGivens]));
@@ -264,6 +269,7 @@ std::vector<std::string> GameStateLines(const TSudoku_Base& game, int kind) {
   lines[kLineSelection] = FormatNumber(game.SelectedColumn, kColSelectedColumn.Width()) +
                           FormatNumber(game.SelectedRow, kColSelectedRow.Width());
   lines[kLineNote] = game.FileNote;
+  if (kind == kWriteSavedGame && !game.Playing) lines[kLineEnded] = kEndedGameMark;
   lines.push_back(BoardText(game));
   lines.push_back(GridText(game, game.Givens));
   lines.push_back(GridText(game, game.Solution));

@@ -117,3 +117,68 @@ TEST_F(GameFileCommandsTest, AFileThatCannotBeOpenedLeavesTheGameInProgressAlone
   EXPECT_EQ(BoardText(game), board);
   EXPECT_TRUE(RecordedGames().empty());
 }
+
+// A game that has ended, saved and opened again, is there to be looked at: it
+// never plays on to a second record, nor to a win.
+TEST_F(GameFileCommandsTest, AnEndedGameOpensAsEndedAndIsNeverRecordedAgain) {
+  struct TCase {
+    const char* How;
+    bool ShowTheSolution;
+  };
+  for (const TCase& c : {TCase{"solution shown", true}, TCase{"given up", false}}) {
+    SCOPED_TRACE(c.How);
+    game.GameNumber = "000000051";
+    ASSERT_TRUE(StartGame(game, kStartChosenNumber, 1, "", false, "Player 1"));
+    PlaceNextFromSolution();
+    const size_t recordedBefore = RecordedGames().size();
+    if (c.ShowTheSolution) {
+      view.Answers = {TMsgAnswer::Yes};
+      ShowSolution(game);
+    } else {
+      EndGame(game);
+    }
+    ASSERT_FALSE(game.Playing);
+    ASSERT_EQ(RecordedGames().size(), recordedBefore + 1);
+    const std::string board = BoardText(game);
+
+    view.FileChoices = {folder.File("ended.skg")};
+    view.Answers = {TMsgAnswer::Yes};  // replaces the file of the case before
+    ASSERT_TRUE(SaveGameCommand(game));
+    EXPECT_EQ(UnscrambleLine(SplitLines(folder.Read("ended.skg"))[5]), "[Ended]");
+    view.FileChoices = {folder.File("ended.skg")};
+    ASSERT_TRUE(OpenGameCommand(game));
+    EXPECT_EQ(BoardText(game), board);
+    EXPECT_FALSE(game.Playing);
+    EXPECT_FALSE(game.ClockRunning);
+    EXPECT_FALSE(view.GameCommandsEnabled);
+    EXPECT_EQ(view.Caption, "Vornix 2008");
+    // A click on any cell changes nothing and records nothing.
+    Place(0, 0, 0);
+    Place(8, 8, 8);
+    EXPECT_EQ(BoardText(game), board);
+    EXPECT_EQ(RecordedGames().size(), recordedBefore + 1);
+    // Another game after it records only itself.
+    game.GameNumber = "000000052";
+    ASSERT_TRUE(StartGame(game, kStartChosenNumber, 1, "", false, "Player 1"));
+    EXPECT_EQ(RecordedGames().size(), recordedBefore + 1);
+  }
+}
+
+// A solved board in a file saved before ended games were marked opens ended
+// too: a click on it cannot win it.
+TEST_F(GameFileCommandsTest, ASolvedBoardWithoutTheMarkOpensEnded) {
+  view.Answers = {TMsgAnswer::Yes};
+  ShowSolution(game);
+  game.Playing = true;  // written as a game in progress: no mark
+  view.FileChoices = {folder.File("solved.skg")};
+  ASSERT_TRUE(SaveGameCommand(game));
+  game.Playing = false;
+  EXPECT_EQ(UnscrambleLine(SplitLines(folder.Read("solved.skg"))[5]), "");
+  const size_t recorded = RecordedGames().size();
+  view.FileChoices = {folder.File("solved.skg")};
+  ASSERT_TRUE(OpenGameCommand(game));
+  EXPECT_FALSE(game.Playing);
+  Place(0, 0, game.Solution[0][0]);
+  EXPECT_EQ(RecordedGames().size(), recorded);
+  EXPECT_TRUE(view.Messages.empty() || view.Messages.back().Text.find("祝贺") == std::string::npos);
+}

@@ -1,5 +1,7 @@
 #include "board/event_sound_player.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 
 #include "platform/resource_module.h"
@@ -9,18 +11,31 @@ TEventSoundPlayer::TEventSoundPlayer(const TResourceModule& module, QObject* par
 
 TEventSoundPlayer::~TEventSoundPlayer() = default;  // the effects are children
 
-QSoundEffect* TEventSoundPlayer::EffectFor(const QString& name) {
+namespace {
+
+// Without any audio output no effect is made at all: loading a wave starts
+// Qt's sample-loading thread, which gains nothing there and can stall the
+// process when effects are made and dropped in quick succession.
+bool HasAudioOutput() {
+  static const bool has = !QMediaDevices::audioOutputs().isEmpty();
+  return has;
+}
+
+}  // namespace
+
+TEventSoundPlayer::TWave TEventSoundPlayer::WaveFor(const QString& name) {
   const QString key = name.toUpper();
-  auto found = effects_.find(key);
-  if (found != effects_.end()) return found.value();
+  auto found = waves_.find(key);
+  if (found != waves_.end()) return found.value();
+  TWave wave;
   const QUrl url = module_.Url(name, TResourceKind::Wave);
-  QSoundEffect* effect = nullptr;
-  if (!url.isEmpty()) {
-    effect = new QSoundEffect(this);
-    effect->setSource(url);
+  wave.Exists = !url.isEmpty();  // a missing wave is remembered as none
+  if (wave.Exists && HasAudioOutput()) {
+    wave.Effect = new QSoundEffect(this);
+    wave.Effect->setSource(url);
   }
-  effects_.insert(key, effect);  // a missing wave is remembered as none
-  return effect;
+  waves_.insert(key, wave);
+  return wave;
 }
 
 void TEventSoundPlayer::Stop() {
@@ -32,9 +47,10 @@ void TEventSoundPlayer::Stop() {
 void TEventSoundPlayer::Play(const QString& name) {
   // Whatever plays is cut off first, also when the new name has no wave.
   Stop();
-  QSoundEffect* effect = EffectFor(name);
-  if (!effect) return;
-  effect->play();
-  playing_ = effect;
+  const TWave wave = WaveFor(name);
+  if (!wave.Exists) return;
   current_ = name;
+  if (!wave.Effect) return;  // no audio output: nothing to hear
+  wave.Effect->play();
+  playing_ = wave.Effect;
 }

@@ -23,9 +23,15 @@ public:
   QString CurrentName() const { return current_; }
 
 private:
-  QSoundEffect* EffectFor(const QString& name);
+  // A wave of the module, and its effect once it is loaded (none without an
+  // audio output).
+  struct TWave {
+    bool Exists = false;
+    QSoundEffect* Effect = nullptr;
+  };
+  TWave WaveFor(const QString& name);
   const TResourceModule& module_;
-  QHash<QString, QSoundEffect*> effects_;  // loaded once per name
+  QHash<QString, TWave> waves_;  // looked up once per name
   QSoundEffect* playing_ = nullptr;
   QString current_;
 };

@@ -45,6 +45,10 @@ struct TRtfDocument {
   void Normalise();
 };
 
+// Whether a character can be text of a note: the tab and every character but
+// the control characters.
+inline bool IsNoteCharacter(uint32_t c) { return c == '\t' || (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0)); }
+
 // Appends a code point as UTF-8; a surrogate or a value past U+10FFFF becomes
 // U+FFFD.
 void AppendUtf8(std::string& out, uint32_t codePoint);

@@ -201,8 +201,7 @@ private:
   void Emit(uint32_t c) {
     const TGroupState& state = State();
     if (Skipping()) return;
-    // Control characters are no text of a note; the tab is.
-    if ((c < 0x20 && c != '\t') || c == 0x7F) return;
+    if (!IsNoteCharacter(c)) return;
     if (state.Destination == TDestination::FontTable) {
       auto found = fonts_.find(currentFontEntry_);
       if (found != fonts_.end() && !found->second.NameDone) AppendUtf8(found->second.Name, c);
@@ -468,7 +467,7 @@ TRtfDocument ReadPlainText(const std::string& bytes) {
     TRtfParagraph paragraph;
     std::string text;
     for (uint32_t c : DecodeUtf8(line))
-      if (c >= 0x20 || c == '\t') AppendUtf8(text, c);
+      if (IsNoteCharacter(c)) AppendUtf8(text, c);
     paragraph.Runs.push_back(TRtfRun{TRtfCharFormat(), text});
     document.Paragraphs.push_back(std::move(paragraph));
   }

@@ -11,7 +11,7 @@ void AppendUnicodeEscape(std::string& out, uint32_t unit) {
 }
 
 // Text as RTF: the three special characters escaped, tabs as \tab, other
-// control characters dropped, everything past ASCII as \uN.
+// control characters (C0, DEL, C1) dropped, everything past ASCII as \uN.
 void AppendText(std::string& out, const std::string& text) {
   for (uint32_t c : DecodeUtf8(text)) {
     if (c == '\\' || c == '{' || c == '}') {
@@ -19,7 +19,7 @@ void AppendText(std::string& out, const std::string& text) {
       out += static_cast<char>(c);
     } else if (c == '\t') {
       out += "\\tab ";
-    } else if (c < 0x20 || c == 0x7F) {
+    } else if (!IsNoteCharacter(c)) {
       continue;
     } else if (c < 0x80) {
       out += static_cast<char>(c);

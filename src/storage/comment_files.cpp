@@ -1,5 +1,7 @@
 #include "storage/comment_files.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -12,11 +14,16 @@ std::string CommentFilePath(const std::string& gameListName) {
   return ApplicationConfig().DataFolderPath + kCommentFilePrefix + gameListName + kCommentFileExtension;
 }
 
-bool CommentFileExists(const std::string& gameListName) { return FileExists(CommentFilePath(gameListName)); }
+bool CommentFileExists(const std::string& gameListName) {
+  struct stat st {};
+  return ::stat(CommentFilePath(gameListName).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 TRtfDocument LoadComments(const std::string& gameListName) {
   std::string bytes;
-  if (!ReadFileBytes(CommentFilePath(gameListName), bytes)) bytes.clear();
+  // Only a regular file: a pipe or device put in its place is never opened,
+  // so it cannot hang the dialog.
+  if (!CommentFileExists(gameListName) || !ReadFileBytes(CommentFilePath(gameListName), bytes)) bytes.clear();
   return ReadRtf(bytes);
 }
 

@@ -12,6 +12,7 @@ inline constexpr const char* kCommentFileExtension = ".rtf";
 // The data folder's comment file of an entry ("9x9 Medium" gives
 // ".../Comments_9x9 Medium.rtf").
 std::string CommentFilePath(const std::string& gameListName);
+// Whether the entry has a comment file: a regular file (or a link to one).
 bool CommentFileExists(const std::string& gameListName);
 
 // The notes of an entry: what can be read of its file, empty notes when

@@ -1,6 +1,7 @@
 // The comment files of the game-list entries: where they live, saving,
 // deleting empty notes, and reading what is there.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "storage/comment_files.h"
 #include "storage/file_util.h"
@@ -41,6 +42,12 @@ TEST_F(CommentFilesTest, AFileThatCannotBeReplacedIsLeftAsItWas) {
   SetReplacementRenameForTests(nullptr);
   EXPECT_EQ(Data("Comments_9x9 Easy.rtf"), "{\\rtf1 old}");
   EXPECT_EQ(LoadComments("9x9 Easy").PlainText(), "old");
+}
+
+TEST_F(CommentFilesTest, OnlyARegularFileIsRead) {
+  ASSERT_EQ(mkfifo(DataPath("Comments_9x9 Easy.rtf").c_str(), 0644), 0);
+  EXPECT_FALSE(CommentFileExists("9x9 Easy"));
+  EXPECT_TRUE(LoadComments("9x9 Easy").Empty());  // returns at once
 }
 
 }  // namespace

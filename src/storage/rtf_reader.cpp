@@ -165,6 +165,7 @@ private:
         return;
       }
     } else if (c == '\t') {
+      Flush();  // the bytes before it come first
       AppendCodePoint('\t');
       return;
     }

@@ -127,6 +127,7 @@ TEST(RtfTest, SmallCasesOfWhatOtherProgramsWrite) {
       {"unknown code page read as 1252", "{\\rtf1\\ansicpg99999 \\'e9}", "é"},
       {"bad hex escape", "{\\rtf1 a\\'zzb}", "azzb"},
       {"control symbols", "{\\rtf1 \\{x\\}\\\\ a\\~b\\-c\\_d}", "{x}\\ a\xC2\xA0" "bc\xE2\x80\x91" "d"},
+      {"a tab as it stands", "{\\rtf1 ab\tc\\'e9\td}", "ab\tcé\td"},
       {"special characters", "{\\rtf1 \\lquote x\\rquote \\emdash\\bullet}", "‘x’—•"},
       {"line break and section", "{\\rtf1 a\\line b\\sect c\\par}", "a\nb\nc"},
       {"\\bin skips its bytes whatever they are", "{\\rtf1 a{\\*\\x\\bin3 }{\\}b}", "ab"},

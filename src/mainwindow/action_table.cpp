@@ -70,7 +70,7 @@ const std::vector<TMainAction>& MainActions() {
 
       {P::ToolsMenu, false, "mnuCustomize", "定制(&U)...", "Ctrl+U", Small(SmallImage::OptionsLayout), kNoHandler,
        R::NotYetAvailable},
-      {P::ToolsMenu, true, "mnuComments", "注释(&M)...", "", kNoIcon, kNoHandler, R::NotYetAvailable},
+      {P::ToolsMenu, true, "mnuComments", "注释(&M)...", "", kNoIcon, Run(&F::mnuCommentsClick), R::Always},
 
       {P::HelpMenu, false, "mnuHelpContents", "内容(&C)", "F1", Small(SmallImage::Help), Run(&F::mnuHelpContentsClick),
        R::Always},

@@ -144,6 +144,7 @@ public:
   void mnuSolveClick();
   void mnuTutorSuggestMoveClick();
   void mnuHiScoresClick();
+  void mnuCommentsClick();
   void mnuHelpContentsClick();
   void mnuAboutClick();
   void tbNumberClick(int digit);

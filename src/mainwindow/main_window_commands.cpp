@@ -6,6 +6,7 @@
 #include "board/board_canvas.h"
 #include "board/keyboard_input.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/comments_dialog.h"
 #include "engine/moves.h"
 #include "engine/pause.h"
 #include "engine/status_bar.h"
@@ -83,6 +84,8 @@ void TfrmKMain::mnuHiScoresClick() {
   }
   CurrentView().ShowHiScoreDialog(THiScoreDialogMode::Viewing, -1, -1, std::string());
 }
+
+void TfrmKMain::mnuCommentsClick() { ShowCommentsDialog(this, *game_, module_); }
 
 void TfrmKMain::mnuHelpContentsClick() { help_->Open(); }
 

@@ -12,6 +12,7 @@
 
 #include "board/keyboard_input.h"
 #include "board/number_popup.h"
+#include "dialogs/comments_dialog.h"
 #include "engine/cell_geometry.h"
 #include "engine/moves.h"
 #include "engine/score.h"
@@ -217,10 +218,27 @@ TEST_F(MainWindowTest, GameCommandsAreEnabledWhileAGameIsInProgress) {
 TEST_F(MainWindowTest, CommandsWithoutTheirDialogsYetStayVisibleAndDisabled) {
   StartWindow(false);
   for (const char* name : {"mnuSelect", "mnuPrint", "mnuPlayers", "mnuStatistics", "tbStats_Large", "mnuLogStatistics",
-                           "mnuCustomize", "mnuComments"}) {
+                           "mnuCustomize"}) {
     EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
     EXPECT_TRUE(window->Action(name)->isVisible()) << name;
   }
+}
+
+TEST_F(MainWindowTest, TheCommentsCommandOpensTheCommentsDialog) {
+  StartWindow();
+  QAction* comments = window->Action("mnuComments");
+  EXPECT_TRUE(comments->isEnabled());
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TfrmKComments*>(QApplication::activeModalWidget());
+    opened = dialog != nullptr;
+    if (dialog) {
+      EXPECT_EQ(dialog->ShownEntry(), Game().GameName);
+      dialog->btnClose->click();
+    }
+  });
+  comments->trigger();
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(MainWindowTest, TheValidMoveHintIsEnabledOnlyOnASelectedCellToFill) {

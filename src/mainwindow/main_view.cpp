@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 
 #include "board/board_canvas.h"
 #include "components/msg_advice.h"
@@ -54,9 +55,29 @@ QString GameFileDialogFolder(const std::string& folder) {
   return QDir::homePath();
 }
 
-TMainView::TMainView(TfrmKMain& window) : window_(window), previous_(SetCurrentView(this)) {}
+namespace {
 
-TMainView::~TMainView() { SetCurrentView(previous_); }
+// The main views alive. A window made while another still stands installs
+// its view over that one's; when the older goes first, it leaves the chain
+// rather than be installed again, gone, when the newer goes.
+std::vector<TMainView*>& LiveMainViews() {
+  static std::vector<TMainView*> views;
+  return views;
+}
+
+}  // namespace
+
+TMainView::TMainView(TfrmKMain& window) : window_(window), previous_(SetCurrentView(this)) {
+  LiveMainViews().push_back(this);
+}
+
+TMainView::~TMainView() {
+  std::vector<TMainView*>& live = LiveMainViews();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  for (TMainView* view : live)
+    if (view->previous_ == this) view->previous_ = previous_;
+  if (&CurrentView() == this) SetCurrentView(previous_);
+}
 
 TMsgAnswer TMainView::ShowMessage(const std::string& text, TMsgIcon icon, TMsgButtons buttons) {
   return ShowMessageBox(&window_, text, icon, buttons);

@@ -16,6 +16,9 @@ const size_t kWriteBufferSize = 64 * 1024;
 
 TRenameFunction renameFunction = ::rename;
 
+int64_t fileChangeCount = 0;
+int64_t fileChangeLimit = 0;
+
 bool WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(fd, data, size);
@@ -39,6 +42,18 @@ std::string ResolveLink(const std::string& path) {
 }
 
 }  // namespace
+
+void NoteFileChange() {
+  ++fileChangeCount;
+  if (fileChangeLimit != 0 && fileChangeCount >= fileChangeLimit) ::_exit(kFileChangeLimitExitCode);
+}
+
+void SetFileChangeLimitForTests(int64_t limit) {
+  fileChangeLimit = limit;
+  fileChangeCount = 0;
+}
+
+int64_t FileChangeCount() { return fileChangeCount; }
 
 void SetReplacementRenameForTests(TRenameFunction rename) { renameFunction = rename ? rename : ::rename; }
 
@@ -227,6 +242,7 @@ bool TReplacementFile::Commit() {
   const int saved = errno;
   ok = ::close(fd_) == 0 && ok;
   fd_ = -1;
+  if (ok) NoteFileChange();
   ok = ok && renameFunction(path_.c_str(), target_.c_str()) == 0;
   if (!ok) {
     const int failure = errno ? errno : saved;

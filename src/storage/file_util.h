@@ -76,6 +76,17 @@ private:
   std::string buffer_;
 };
 
+// Crash-safety tests: every call that changes a stored file (a rename of a
+// replacement over its target, a write in place, an append, a cut, a delete)
+// first passes through NoteFileChange. With a limit of N set, the N-th such
+// call (from 1) ends the process at once with _exit(kFileChangeLimitExitCode),
+// before it changes anything, as a kill would. Off (0) unless a test sets it;
+// counting costs one increment.
+inline constexpr int kFileChangeLimitExitCode = 86;
+void NoteFileChange();
+void SetFileChangeLimitForTests(int64_t limit);  // 0: never stop; resets the count
+int64_t FileChangeCount();                       // calls since the last SetFileChangeLimitForTests
+
 // Tests put a failing rename here to see how callers handle a replacement
 // that cannot take the target's place; nullptr restores ::rename.
 using TRenameFunction = int (*)(const char* from, const char* to);

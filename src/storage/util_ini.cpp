@@ -413,6 +413,66 @@ void WriteKeyValue(const std::string& path, const std::string& section, const st
   SpliceFile(path, valueStart, valueStart + storedLength, value);
 }
 
+bool WriteKeyValues(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
+                    const std::vector<std::string>& values) {
+  if (keys.empty()) return true;
+  auto value = [&](size_t i) { return i < values.size() ? values[i] : std::string(); };
+  // The section's bytes are edited in memory as the writes one by one would
+  // edit them: `text` is the body as ReadSectionBody gives it, `tail` the
+  // line end that separates it from a following section, `lead` the line-end
+  // bytes a header at the very end of the file lacks.
+  int64_t from = 0, to = 0;
+  std::string lead, text, tail, header;
+  bool followed = false;
+  size_t first = 0;
+  {
+    TSectionedFileReader file(path);
+    if (!file.IsOpen()) throw EFOpenError();
+    const int64_t size = FileSize(file.Handle());
+    const TSectionPosition position = FindSection(file, "[" + section + "]");
+    if (!position.Found) {
+      // A missing section is appended with the first pair; the others follow.
+      from = to = size;
+      header = std::string(kLineEnd) + "[" + section + "]" + kLineEnd;
+      text = keys[0] + "=" + value(0) + kLineEnd;
+      first = 1;
+    } else {
+      const int64_t bodyStart = BodyStart(position, section);
+      const TSectionBody body = ReadSectionBody(file.Handle(), bodyStart);
+      if (bodyStart > size) lead.assign(kLineEnd + (2 - (bodyStart - size)), static_cast<size_t>(bodyStart - size));
+      from = std::min(bodyStart, size);
+      to = std::min(body.End, size);
+      followed = body.End < size;
+      text = body.Text;
+      if (body.End - body.Start > static_cast<int64_t>(text.size())) tail = kLineEnd;
+    }
+  }
+  for (size_t i = first; i < keys.size(); ++i) {
+    const size_t line = FindKeyLine(text, keys[i]);
+    if (line != std::string::npos) {
+      const size_t start = line + keys[i].size() + 1;
+      size_t end = text.find(kLineEnd, start);
+      if (end == std::string::npos) end = text.size();
+      text.replace(start, end - start, value(i));
+      continue;
+    }
+    // A missing key: the section's old lines first, the new pair last, then
+    // one empty line.
+    std::string region;
+    for (const std::string& old : SplitAtLineEnds(text))
+      if (!old.empty()) region += old + kLineEnd;
+    region += keys[i] + "=" + value(i) + kLineEnd + kLineEnd;
+    if (followed) {
+      region.resize(region.size() - 2);
+      tail = kLineEnd;
+    } else {
+      tail.clear();
+    }
+    text = region;
+  }
+  return SpliceFile(path, from, to, header + lead + text + tail);
+}
+
 void OverwriteSectionValues(const std::string& path, const std::string& section,
                             const std::vector<std::string>& keys, const std::vector<std::string>& values) {
   std::string text;

@@ -108,6 +108,14 @@ std::vector<std::string> ListSectionKeys(const std::string& path, const std::str
 void WriteKeyValue(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& value);
 
+// The pairs of one section as one change: the file afterwards holds the
+// bytes that WriteKeyValue of each pair in order would leave, but they reach
+// it in one replacement through a temporary file, so a kill leaves the old
+// file or the new one, never some of the pairs. Throws EFOpenError when the
+// file does not exist; false after the message when it could not be written.
+bool WriteKeyValues(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
+                    const std::vector<std::string>& values);
+
 // Writes key "=" value CR LF for each pair, in order, over the first lines of
 // the section body (the fixed-width hi-score tables). In place when those
 // lines have the lengths of the new ones; otherwise the lines they would have

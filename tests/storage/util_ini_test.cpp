@@ -193,6 +193,36 @@ TEST_F(UtilIniTest, WriteKeyValueKeepsOtherValuesExactlyWhenAddingAKey) {
             "[00001]" + C + "01-01=" + empty + C + "odd" + C + "02-01=new" + C + C + "[00002]" + C + "k=v" + C);
 }
 
+TEST_F(UtilIniTest, WriteKeyValuesLeavesTheBytesOfTheWritesOneByOneInOneReplacement) {
+  // Each start is edited both ways; the pairs mix keys that are stored (same
+  // and other widths) and keys that are missing, in a first, a middle, a last
+  // and an absent section, an empty one, and a header cut at the file's end.
+  const std::string starts[] = {
+      "[Version]" + C + "V=1" + C + C + "[Al]" + C + "T01=aaaa" + C + "GS-1=bb" + C + C + "[Bo]" + C + "T01=x" + C,
+      "[Al]" + C + "T01=aaaa" + C + "odd line" + C + "GS-1=bb" + C,
+      "[Al]" + C + "[Bo]" + C + "T01=x" + C,
+      "[Bo]" + C + "T01=x" + C,
+      "[Bo]" + C + "T01=x" + C + "[Al]",
+      "[Bo]" + C + "T01=x" + C + "[Al]\r",
+  };
+  const std::vector<std::string> keys = {"T01", "T02", "GS-1", "GT-1"};
+  const std::vector<std::string> values = {"AAAA", "cc", "b", "ddd"};
+  for (const std::string& start : starts) {
+    SCOPED_TRACE(start);
+    Put("one_by_one.dat", start);
+    for (size_t i = 0; i < keys.size(); ++i) WriteKeyValue(Path("one_by_one.dat"), "Al", keys[i], values[i]);
+    Put("Stat.dat", start);
+    const ino_t before = Inode(file);
+    SetFileChangeLimitForTests(0);
+    EXPECT_TRUE(WriteKeyValues(file, "Al", keys, values));
+    EXPECT_EQ(FileChangeCount(), 1);
+    EXPECT_NE(Inode(file), before);  // a replacement, never a write in place
+    EXPECT_EQ(Get("Stat.dat"), Get("one_by_one.dat"));
+  }
+  EXPECT_TRUE(TempFiles().empty());
+  EXPECT_THROW(WriteKeyValues(Path("missing.dat"), "Al", keys, values), EFOpenError);
+}
+
 TEST_F(UtilIniTest, InPlaceWriteInALargeFileChangesOnlyTheValue) {
   std::string text = "[Version]" + C + "Version=0300" + C;
   for (int s = 0; s < 40; ++s) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 
 #include "shared/game_view.h"
@@ -56,11 +57,54 @@ std::vector<std::string> SortedPlayerNames(const TPreferences& prefs) {
 
 std::string StartUpPlayer(TPreferences& prefs) {
   std::string current = prefs.Read(Pref::UserDefault);
-  if (!current.empty()) return current;
+  if (!current.empty()) {
+    if (MakeStoredPlayerNamesSafe(prefs)) current = prefs.Read(Pref::UserDefault);
+    return current;
+  }
   current = kDefaultPlayers[0];
   prefs.Write(Pref::UserDefault, current);
   for (int i = 0; i < 3; ++i) prefs.WriteSlot(Pref::Users, Pref::Users.First + i, kDefaultPlayers[i]);
   return current;
+}
+
+std::string SafePlayerName(const std::string& name, const std::vector<std::string>& others) {
+  std::string safe = name;
+  for (char& c : safe)
+    if (std::strchr(kForbiddenNameCharacters, c) != nullptr && c != '\0') c = '_';
+  auto taken = [&](const std::string& candidate) {
+    return std::find(others.begin(), others.end(), candidate) != others.end();
+  };
+  const std::string base = safe;
+  for (int number = 2; taken(safe); ++number) safe = base + " " + std::to_string(number);
+  return safe;
+}
+
+bool MakeStoredPlayerNamesSafe(TPreferences& prefs) {
+  std::vector<std::string> players = ReadPlayers(prefs);
+  std::string current = prefs.Read(Pref::UserDefault);
+  std::vector<std::string> forbidden;
+  for (const std::string& name : players)
+    if (HasForbiddenNameCharacter(name) && std::find(forbidden.begin(), forbidden.end(), name) == forbidden.end())
+      forbidden.push_back(name);
+  if (HasForbiddenNameCharacter(current) && std::find(forbidden.begin(), forbidden.end(), current) == forbidden.end())
+    forbidden.push_back(current);
+  if (forbidden.empty()) return false;
+
+  const std::string dataFolder = ExtractFilePath(prefs.File().FileName());
+  for (const std::string& name : forbidden) {
+    std::vector<std::string> others = players;
+    others.push_back(current);
+    const std::string safe = SafePlayerName(name, others);
+    // The statistics first, then the list: a list that names the safe player
+    // never points at records still under the old name.
+    RenamePlayer(dataFolder, name, nullptr, safe);
+    std::replace(players.begin(), players.end(), name, safe);
+    if (current == name) current = safe;
+    WritePlayers(prefs, players);
+    SetCurrentPlayer(prefs, current);
+    CurrentView().ShowMessage(RenameForbiddenNameMessage(safe), TMsgIcon::Warning, TMsgButtons::OK);
+  }
+  return true;
 }
 
 std::string CurrentPlayer(const TPreferences& prefs) { return prefs.Read(Pref::UserDefault); }

@@ -51,7 +51,21 @@ std::vector<std::string> SortedPlayerNames(const TPreferences& prefs);
 
 // The current player at start-up. On the first start (UserDefault empty)
 // "Player 1" becomes current and the three default players are stored.
+// Stored names the rules forbid (older files, hand edits) are made safe
+// first (MakeStoredPlayerNamesSafe), so no such name reaches a statistics
+// file.
 std::string StartUpPlayer(TPreferences& prefs);
+
+// A name with a forbidden character stands for another player's record in
+// the statistics files (a key line "[" name "]=" reads as a header). Each
+// stored name that holds one, in the list or as the current player, is
+// renamed to SafePlayerName throughout the statistics files of the
+// preferences' folder (RenamePlayer) and in the list, and the players'
+// message asks the user to give it a better name. True when a name changed.
+bool MakeStoredPlayerNamesSafe(TPreferences& prefs);
+// The name with each forbidden character turned into "_", and made unlike
+// the names of `others` by a number at its end.
+std::string SafePlayerName(const std::string& name, const std::vector<std::string>& others);
 std::string CurrentPlayer(const TPreferences& prefs);
 void SetCurrentPlayer(TPreferences& prefs, const std::string& name);
 

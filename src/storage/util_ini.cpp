@@ -261,10 +261,11 @@ TSectionPosition FindSection(const std::string& path, const std::string& bracket
 
 TSectionPosition FindSection(const TSectionedFileReader& file, const std::string& bracketedName) {
   TSectionPosition result;
-  if (!file.IsOpen()) return result;
-  // Each block is searched together with the last bytes of the one before,
-  // so a name split across two blocks is still found.
-  const size_t keep = bracketedName.empty() ? 0 : bracketedName.size() - 1;
+  if (!file.IsOpen() || bracketedName.empty()) return result;
+  // Each block is searched together with the last bytes of the one before
+  // (the name's length and the byte before it), so a header split across
+  // two blocks is still found and its line start still seen.
+  const size_t keep = bracketedName.size() + 1;
   std::string window;
   int64_t windowStart = 0;
   char block[kSectionBlockSize];
@@ -272,12 +273,26 @@ TSectionPosition FindSection(const TSectionedFileReader& file, const std::string
     const size_t got = ReadAt(file.Handle(), pos, block, sizeof block);
     window.append(block, got);
     pos += static_cast<int64_t>(got);
-    if (const char* hit = Search(window.data(), window.size(), bracketedName)) {
-      result.Found = true;
-      result.Offset = windowStart + (hit - window.data());
-      return result;
+    const bool atEnd = got < sizeof block;
+    for (size_t from = 0;;) {
+      const char* hit = Search(window.data() + from, window.size() - from, bracketedName);
+      if (!hit) break;
+      const size_t at = static_cast<size_t>(hit - window.data());
+      const size_t after = at + bracketedName.size();
+      // The byte after the name is in the next block: look again there.
+      if (after == window.size() && !atEnd) break;
+      // A hit at the window's start was already judged with its byte before.
+      const bool lineStart = windowStart + static_cast<int64_t>(at) == 0 ||
+                             (at > 0 && (window[at - 1] == '\n' || window[at - 1] == '\r'));
+      const bool lineEnd = after == window.size() || window[after] == '\r' || window[after] == '\n';
+      if (lineStart && lineEnd) {
+        result.Found = true;
+        result.Offset = windowStart + static_cast<int64_t>(at);
+        return result;
+      }
+      from = at + 1;
     }
-    if (got < sizeof block) return result;
+    if (atEnd) return result;
     if (window.size() > keep) {
       windowStart += static_cast<int64_t>(window.size() - keep);
       window.erase(0, window.size() - keep);
@@ -322,7 +337,7 @@ TSectionValues ReadSectionValues(const std::string& path, const std::string& sec
   std::string line;
   while (reader.ReadLine(line)) {
     if (!inSection) {
-      if (!StartsWith(line, header)) continue;
+      if (line != header) continue;
       inSection = true;
     } else if (!line.empty() && line[0] == '[') {
       return result;
@@ -366,7 +381,7 @@ std::vector<std::string> ListSectionKeys(const std::string& path, const std::str
   bool inSection = false;
   while (reader.ReadLine(line)) {
     if (!inSection) {
-      inSection = StartsWith(line, header);
+      inSection = line == header;
       continue;
     }
     if (!line.empty() && line[0] == '[') break;

@@ -27,6 +27,30 @@ TEST_F(PlayersTest, TheFirstStartStoresThreePlayersWithPlayer1Current) {
   EXPECT_EQ(ReadPlayers(prefs), (std::vector<std::string>{"Player 2"}));
 }
 
+TEST_F(PlayersTest, StoredNamesWithForbiddenCharactersAreMadeSafeThroughoutAtStartUp) {
+  // A hand-edited list: "[Player 1]" is current, "a;b" another player, and
+  // their records stand in the statistics files under those names.
+  Put("cnfg.dat", "[Preference]" + C + "UserDefault=[Player 1]" + C + "[Users]" + C + "User001=[Player 1]" + C +
+                      "User002=Bob" + C + "User003=a;b" + C);
+  Put("Stat.dat", "[00001]" + C + "[Player 1]=1" + C + "Bob=2" + C + "a;b=3" + C);
+  Put("Stat_glo.dat", "[Version]" + C + "VOvS=0300" + C + C + "[[Player 1]]" + C + "T01=x" + C);
+  Put("Stat_prg_[Player 1].dat", "prog");
+
+  EXPECT_EQ(StartUpPlayer(prefs), "_Player 1_");
+  EXPECT_EQ(ReadPlayers(prefs), (std::vector<std::string>{"_Player 1_", "Bob", "a_b"}));
+  EXPECT_EQ(Get("Stat.dat"), "[00001]" + C + "_Player 1_=1" + C + "Bob=2" + C + "a_b=3" + C);
+  EXPECT_EQ(Get("Stat_glo.dat"), "[Version]" + C + "VOvS=0300" + C + C + "[_Player 1_]" + C + "T01=x" + C);
+  EXPECT_EQ(Get("Stat_prg__Player 1_.dat"), "prog");
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{RenameForbiddenNameMessage("_Player 1_"), RenameForbiddenNameMessage("a_b")}));
+
+  // Safe names are left alone, and a made-safe name never takes another's.
+  view.Messages.clear();
+  EXPECT_EQ(StartUpPlayer(prefs), "_Player 1_");
+  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_EQ(SafePlayerName("a:b", {"a_b", "a_b 2"}), "a_b 3");
+}
+
 TEST_F(PlayersTest, TheListSkipsEmptySlotsAndStoresAtMostTwentyNames) {
   Put("cnfg.dat", "[Users]" + C + "User001=Zoe" + C + "User002=" + C + "User004=al" + C + "User003=Bob" + C);
   EXPECT_EQ(ReadPlayers(prefs), (std::vector<std::string>{"Zoe", "Bob", "al"}));

@@ -53,23 +53,39 @@ TEST_F(UtilIniTest, MissingFileReadsGiveDefaultsAndWritesFailWithOpenError) {
 
 // --- Finding sections -------------------------------------------------------
 
-TEST_F(UtilIniTest, FindSectionGivesTheOffsetOfTheFirstOccurrenceEvenInsideALine) {
-  Put("Stat.dat", "[Version]" + C + "note [00002] here" + C + "[00002]" + C + "k=v" + C);
-  const TSectionPosition position = FindSection(file, "[00002]");
+TEST_F(UtilIniTest, SectionsAreFoundOnlyByWholeHeaderLines) {
+  // A name in a line's text, a record line keyed "[Player 1]" and a header
+  // "[[Player 1]]" (a player named with brackets) never stand for the
+  // section "Player 1".
+  const std::string text = "[Version]" + C + "note [Player 1] here" + C + "[00001]" + C + "[Player 1]=7" + C + C +
+                           "[[Player 1]]" + C + "T01=other" + C + C + "[Player 1]" + C + "T01=mine" + C;
+  Put("Stat_glo.dat", text);
+  const std::string path = Path("Stat_glo.dat");
+  const TSectionPosition position = FindSection(path, "[Player 1]");
   ASSERT_TRUE(position.Found);
-  EXPECT_EQ(position.Offset, 16);
-  // The body then starts two bytes after the bracketed name (" here" loses
-  // its first two bytes): the key of the real section is not in it.
-  EXPECT_FALSE(ReadKeyValue(file, "00002", "-", "k").Found);
-  EXPECT_EQ(FindSection(file, "[Version]").Offset, 0);
-  EXPECT_FALSE(FindSection(file, "[0000]").Found);
+  EXPECT_EQ(position.Offset, static_cast<int64_t>(text.find(C + "[Player 1]" + C) + 2));
+  EXPECT_EQ(FindSection(path, "[Version]").Offset, 0);
+  EXPECT_FALSE(FindSection(path, "[0000]").Found);
+  EXPECT_EQ(ReadKeyValue(path, "Player 1", "-", "T01").Value, "mine");
+  EXPECT_EQ(ReadSectionValues(path, "Player 1", {"T01"}, {"-"}).Values, (std::vector<std::string>{"mine"}));
+  EXPECT_EQ(ListSectionKeys(path, "Player 1"), (std::vector<std::string>{"T01"}));
+  WriteKeyValue(path, "Player 1", "T01", "MINE");
+  WriteKeyValues(path, "Player 1", {"T01", "T02"}, {"MINE", "x"});
+  EXPECT_EQ(Get("Stat_glo.dat"), text.substr(0, text.size() - 6) + "MINE" + C + "T02=x" + C + C);
+
+  // A header line may end with a lone CR or LF, or with the file.
+  for (const std::string& end : {std::string("\r"), std::string("\n"), std::string()}) {
+    Put("Stat.dat", "[00001]x" + C + "[00001]" + end);
+    EXPECT_EQ(FindSection(file, "[00001]").Offset, 10);
+  }
 }
 
 TEST_F(UtilIniTest, SectionNameSplitAcrossTheBlockBoundaryIsFound) {
   const std::string name = "[Player Name]";
-  // Every split of the name over the first 8192-byte block, and the names
-  // that end exactly at the boundary or start right after it.
-  for (size_t before = 1; before <= name.size() + 1; ++before) {
+  // Every split of the header line over the first 8192-byte block (the line
+  // end before it and after it too), and the names that end exactly at the
+  // boundary or start right after it.
+  for (size_t before = 1; before <= name.size() + 3; ++before) {
     SCOPED_TRACE(before);
     const size_t start = kSectionBlockSize - before + 1;
     std::string text(start - 2, 'x');

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
@@ -56,6 +57,18 @@ void SetFileChangeLimitForTests(int64_t limit) {
 int64_t FileChangeCount() { return fileChangeCount; }
 
 void SetReplacementRenameForTests(TRenameFunction rename) { renameFunction = rename ? rename : ::rename; }
+
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  NoteFileChange();
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: check, then rename.
+  if (FileExists(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
 
 bool FileExists(const std::string& path) {
   struct stat st {};

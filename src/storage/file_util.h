@@ -27,6 +27,10 @@ bool LoadLines(const std::string& path, std::vector<std::string>& lines);
 // Each line followed by CR LF, written through a replacement file.
 bool SaveLines(const std::string& path, const std::vector<std::string>& lines);
 
+// Renames without replacing an existing file: false (errno EEXIST) when `to`
+// exists, which then stays as it was.
+bool RenameNoReplace(const std::string& from, const std::string& to);
+
 // Writes the whole file through a replacement file; false (errno set) when it
 // could not be written, the old file then being untouched.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);

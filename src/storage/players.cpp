@@ -1,29 +1,13 @@
 #include "storage/players.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 
 #include "shared/game_view.h"
 #include "storage/data_files.h"
 #include "storage/file_util.h"
 #include "storage/text_util.h"
-
-namespace {
-
-// Renames without replacing an existing file: the target may be another
-// player's progression, which must not be lost.
-bool RenameNoReplace(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without the flag: check, then rename.
-  if (FileExists(to)) return false;
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-}  // namespace
 
 std::string ForbiddenCharactersMessage() {
   return std::string("玩家的名字不能包含任何以下字符: \\ / : * ? ") + '"' + " < > |";

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 #include "shared/game_view.h"
+#include "storage/app_config.h"
 #include "storage/data_files.h"
 #include "storage/file_util.h"
 #include "storage/text_util.h"
@@ -40,6 +42,7 @@ std::vector<std::string> SortedPlayerNames(const TPreferences& prefs) {
 }
 
 std::string StartUpPlayer(TPreferences& prefs) {
+  CompleteInterruptedRename(ExtractFilePath(prefs.File().FileName()));
   std::string current = prefs.Read(Pref::UserDefault);
   if (!current.empty()) {
     if (MakeStoredPlayerNamesSafe(prefs)) current = prefs.Read(Pref::UserDefault);
@@ -64,8 +67,8 @@ std::string SafePlayerName(const std::string& name, const std::vector<std::strin
 }
 
 bool MakeStoredPlayerNamesSafe(TPreferences& prefs) {
-  std::vector<std::string> players = ReadPlayers(prefs);
-  std::string current = prefs.Read(Pref::UserDefault);
+  const std::vector<std::string> players = ReadPlayers(prefs);
+  const std::string current = prefs.Read(Pref::UserDefault);
   std::vector<std::string> forbidden;
   for (const std::string& name : players)
     if (HasForbiddenNameCharacter(name) && std::find(forbidden.begin(), forbidden.end(), name) == forbidden.end())
@@ -76,16 +79,11 @@ bool MakeStoredPlayerNamesSafe(TPreferences& prefs) {
 
   const std::string dataFolder = ExtractFilePath(prefs.File().FileName());
   for (const std::string& name : forbidden) {
-    std::vector<std::string> others = players;
-    others.push_back(current);
+    std::vector<std::string> others = ReadPlayers(prefs);
+    others.push_back(prefs.Read(Pref::UserDefault));
     const std::string safe = SafePlayerName(name, others);
-    // The statistics first, then the list: a list that names the safe player
-    // never points at records still under the old name.
+    // The statistics, the list and the current player follow the safe name.
     RenamePlayer(dataFolder, name, nullptr, safe);
-    std::replace(players.begin(), players.end(), name, safe);
-    if (current == name) current = safe;
-    WritePlayers(prefs, players);
-    SetCurrentPlayer(prefs, current);
     CurrentView().ShowMessage(RenameForbiddenNameMessage(safe), TMsgIcon::Warning, TMsgButtons::OK);
   }
   return true;
@@ -143,6 +141,34 @@ std::optional<std::string> ProgressionFileName(const std::string& player) {
   return PlayerFileName(kProgressionFilePrefix, player, kProgressionFileSuffix);
 }
 
+namespace {
+
+std::string RenameJournalText(const std::string& oldName, const std::string& newName) {
+  return std::string(kRenameJournalMark) + "\r\n" + oldName + "\r\n" + newName + "\r\n";
+}
+
+// The player list and the current player of the folder's preferences follow
+// the rename. False after the message when they could not be written.
+bool RenameInPlayerList(const std::string& folder, const std::string& oldName, const std::string& newName) {
+  const std::string path = folder + kPreferencesFileName;
+  if (!FileExists(path)) return true;
+  TPreferences prefs(path);
+  try {
+    std::vector<std::string> players = ReadPlayers(prefs);
+    if (std::find(players.begin(), players.end(), oldName) != players.end()) {
+      std::replace(players.begin(), players.end(), oldName, newName);
+      WritePlayers(prefs, players);
+    }
+    if (CurrentPlayer(prefs) == oldName) SetCurrentPlayer(prefs, newName);
+  } catch (const EIniFileError& error) {
+    CurrentView().ShowMessage(error.what(), TMsgIcon::Information, TMsgButtons::OK);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TProgressLabel* progress,
                   const std::string& newName) {
   TBusyCursor busy;
@@ -151,8 +177,11 @@ bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TPr
     if (progress->Show) progress->Show(0);
   }
   const std::string folder = IncludeTrailingSlash(dataFolder);
-  bool ok = true;
-  // Each file is optional: a missing one is skipped, not a failure.
+  const std::string journal = folder + kRenameJournalFileName;
+  // A folder that cannot take the journal cannot take the rename either;
+  // the steps then show their own failures.
+  const bool journaled = oldName != newName && ReplaceFileContents(journal, RenameJournalText(oldName, newName));
+  bool ok = true;  // Each file is optional: a missing one is skipped, not a failure.
   auto replace = [&](const char* file, int column, const std::string& from, const std::string& to) {
     const std::string path = folder + file;
     if (FileExists(path) && !ReplaceColumnText(path, column, from, progress, to)) ok = false;
@@ -178,5 +207,29 @@ bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TPr
       ok = false;
     }
   }
+  ok = RenameInPlayerList(folder, oldName, newName) && ok;
+  if (journaled) {
+    NoteFileChange();
+    ::unlink(journal.c_str());
+  }
   return ok;
+}
+
+bool CompleteInterruptedRename(const std::string& dataFolder) {
+  const std::string journal = IncludeTrailingSlash(dataFolder) + kRenameJournalFileName;
+  if (!FileExists(journal)) return false;
+  // Two names and the mark fit in far less; more is not a journal of ours.
+  const size_t kMaxJournalBytes = 1024;
+  std::string bytes;
+  const bool read = ReadFileBytes(journal, bytes, kMaxJournalBytes + 1) && bytes.size() <= kMaxJournalBytes;
+  const std::vector<std::string> lines = SplitLines(bytes);
+  const bool ours = read && lines.size() == 3 && lines[0] == kRenameJournalMark && !lines[1].empty() &&
+                    !lines[2].empty() && bytes == RenameJournalText(lines[1], lines[2]);
+  if (!ours) {
+    NoteFileChange();
+    ::unlink(journal.c_str());
+    return false;
+  }
+  RenamePlayer(dataFolder, lines[1], nullptr, lines[2]);
+  return true;
 }

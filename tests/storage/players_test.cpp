@@ -2,8 +2,11 @@
 // safe file names, and the rename carried through the statistics files.
 #include "storage/players.h"
 
+#include <unistd.h>
+
 #include "storage/data_files.h"
 #include "storage_fixture.h"
+#include "support/killed_child.h"
 
 namespace {
 
@@ -172,6 +175,40 @@ TEST_F(RenamePlayerTest, ARenameFollowsTheNameThroughEveryFileAndLeavesLongerNam
   EXPECT_EQ(view.BusyDepth, 0);
   EXPECT_TRUE(view.Messages.empty());
   EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(RenamePlayerTest, ARenameCutShortAtAnyFileIsCompletedAtTheNextStart) {
+  // Killed before each of its file changes in turn, the rename is carried
+  // through every file, the list and the current player at the next start.
+  const std::string players = "[Preference]" + C + "UserDefault=Al" + C + "[Users]" + C + "User001=Alice" + C +
+                              "User002=Al" + C;
+  int64_t change = 1;
+  for (;; ++change) {
+    SCOPED_TRACE(change);
+    SetUp();
+    ::unlink(Path("Stat_prg_Alan.dat").c_str());
+    Put("cnfg.dat", players);
+    if (!RunKilledBeforeFileChange(change, [&] { RenamePlayer(folder.Path(), "Al", nullptr, "Alan"); })) break;
+    if (change == 1) {  // killed before the journal: the rename never began
+      EXPECT_EQ(StartUpPlayer(prefs), "Al");
+      EXPECT_EQ(Get(kStatFileName), ReadFixture(std::string("rename_before_") + kStatFileName));
+      continue;
+    }
+    EXPECT_EQ(StartUpPlayer(prefs), "Alan");
+    ExpectRenamed();
+    EXPECT_EQ(ReadPlayers(prefs), (std::vector<std::string>{"Alice", "Alan"}));
+    EXPECT_EQ(Get("Stat_prg_Alan.dat"), "\"\"x\x96");
+    EXPECT_FALSE(folder.Exists("Stat_prg_Al.dat"));
+    EXPECT_FALSE(folder.Exists(kRenameJournalFileName));
+  }
+  EXPECT_GT(change, 8);  // the journal, six files, the list, the current player, the journal's removal
+
+  // A journal that is not ours in form is dropped, nothing renamed.
+  SetUp();
+  Put(kRenameJournalFileName, "Rename" + C + "Al" + C);
+  EXPECT_FALSE(CompleteInterruptedRename(folder.Path()));
+  EXPECT_FALSE(folder.Exists(kRenameJournalFileName));
+  EXPECT_EQ(Get("Stat_prg_Al.dat"), "\"\"x\x96");
 }
 
 TEST_F(RenamePlayerTest, AProgressionFileOfTheNewNameIsNeverOverwritten) {

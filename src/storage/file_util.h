@@ -35,6 +35,11 @@ bool RenameNoReplace(const std::string& from, const std::string& to);
 // could not be written, the old file then being untouched.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
 
+// Creates a file that does not exist yet, whole or not at all: the bytes go
+// to a replacement file that takes the name only when no file has it. False
+// when the file exists or could not be written.
+bool CreateFileContents(const std::string& path, const std::string& bytes);
+
 // Replacement files are named "rpl" + six letters or digits + ".tmp".
 inline constexpr const char* kReplacementFilePrefix = "rpl";
 inline constexpr const char* kReplacementFileSuffix = ".tmp";
@@ -69,11 +74,15 @@ public:
   // when any step fails: the target is then untouched and the temporary file
   // is removed.
   bool Commit();
+  // The same for a target that must not exist yet: false (errno EEXIST),
+  // the existing file untouched, when it does.
+  bool CommitNew();
   // Removes the temporary file without touching the target.
   void Discard();
 
 private:
   bool Flush();
+  bool Finish(bool replace);
   std::string target_;
   std::string path_;
   int fd_ = -1;

@@ -148,18 +148,20 @@ std::string RenameJournalText(const std::string& oldName, const std::string& new
 }
 
 // The player list and the current player of the folder's preferences follow
-// the rename. False after the message when they could not be written.
+// the rename, in one write of the file. False after the message when they
+// could not be written.
 bool RenameInPlayerList(const std::string& folder, const std::string& oldName, const std::string& newName) {
   const std::string path = folder + kPreferencesFileName;
   if (!FileExists(path)) return true;
-  TPreferences prefs(path);
   try {
-    std::vector<std::string> players = ReadPlayers(prefs);
-    if (std::find(players.begin(), players.end(), oldName) != players.end()) {
-      std::replace(players.begin(), players.end(), oldName, newName);
-      WritePlayers(prefs, players);
+    TMemIniFile prefs(path);
+    for (int i = 0; i < Pref::Users.Count; ++i) {
+      const std::string key = SlotKey(Pref::Users, Pref::Users.First + i);
+      if (prefs.ReadString(Pref::Users.Section, key, "") == oldName) prefs.WriteString(Pref::Users.Section, key, newName);
     }
-    if (CurrentPlayer(prefs) == oldName) SetCurrentPlayer(prefs, newName);
+    if (prefs.ReadString(Pref::UserDefault.Section, Pref::UserDefault.Key, "") == oldName)
+      prefs.WriteString(Pref::UserDefault.Section, Pref::UserDefault.Key, newName);
+    prefs.UpdateFile();
   } catch (const EIniFileError& error) {
     CurrentView().ShowMessage(error.what(), TMsgIcon::Information, TMsgButtons::OK);
     return false;

@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -31,6 +34,13 @@ struct TPreferencesFile {
     for (int i = 0; i < 200; ++i) out << "Extra" << i << "=" << i << "\r\n";
     out << "[Filler]\r\n";
     for (size_t written = 0; written + 64 < fillerBytes; written += 64) out << std::string(62, 'f') << "\r\n";
+    out.close();
+    // A file left by an earlier run, as at start-up: an hour old.
+    timespec times[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
   }
   ~TPreferencesFile() {
     std::remove(path.c_str());

@@ -1,5 +1,7 @@
 #include "storage/ini_file.h"
 
+#include <algorithm>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <sys/stat.h>
@@ -89,15 +91,32 @@ TFileStamp StampOf(const std::string& fileName) {
   return stamp;
 }
 
+int64_t NowNanoseconds() {
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // Each profile file is read and parsed once and kept, for as long as the
 // file stays as it was read or as we wrote it: a preference read costs a
 // look at the file's stamp, not a parse of the whole file.
 struct TCachedFile {
   TFileStamp Stamp;
   std::shared_ptr<const TParsed> Parsed;
+  int64_t CheckedAt = 0;  // when the kept text was last known to be the file's
   bool TooLarge = false;
   bool Told = false;  // the too-large message was shown this run
 };
+
+// File times move in ticks of some milliseconds: a second edit within the
+// tick of the first keeps the stamp when it keeps the size. A file changed
+// less than this before it was last checked is compared byte for byte.
+const int64_t kStampTrustNanoseconds = 1000000000;
+
+bool StampAloneTells(const TCachedFile& entry) {
+  if (!entry.Stamp.Exists || entry.TooLarge) return true;
+  return entry.CheckedAt - std::max(entry.Stamp.Modified, entry.Stamp.Changed) > kStampTrustNanoseconds;
+}
 
 std::map<std::string, TCachedFile>& Cache() {
   static std::map<std::string, TCachedFile> cache;
@@ -106,12 +125,17 @@ std::map<std::string, TCachedFile>& Cache() {
 
 TCachedFile& CachedFile(const std::string& fileName) {
   TCachedFile& entry = Cache()[fileName];
+  const int64_t now = NowNanoseconds();
   const TFileStamp stamp = StampOf(fileName);
-  if (entry.Parsed && entry.Stamp == stamp) return entry;
-  entry.Stamp = stamp;
-  entry.TooLarge = stamp.Exists && static_cast<uint64_t>(stamp.Size) > kMaxProfileFileBytes;
+  const bool sameStamp = entry.Parsed && entry.Stamp == stamp;
+  if (sameStamp && StampAloneTells(entry)) return entry;
+  const bool tooLarge = stamp.Exists && static_cast<uint64_t>(stamp.Size) > kMaxProfileFileBytes;
   std::string text;
-  if (stamp.Exists && !entry.TooLarge) ReadFileBytes(fileName, text, kMaxProfileFileBytes);  // a missing file reads as empty
+  if (stamp.Exists && !tooLarge) ReadFileBytes(fileName, text, kMaxProfileFileBytes);  // a missing file reads as empty
+  entry.Stamp = stamp;
+  entry.CheckedAt = now;
+  if (sameStamp && text == entry.Parsed->Text) return entry;
+  entry.TooLarge = tooLarge;
   entry.Parsed = std::make_shared<const TParsed>(ParseText(std::move(text)));
   if (!entry.TooLarge) entry.Told = false;
   if (entry.TooLarge && !entry.Told) {
@@ -170,6 +194,7 @@ void Store(const std::string& fileName, const std::string& text) {
   }
   // What we wrote is what the next read finds.
   TCachedFile& entry = Cache()[fileName];
+  entry.CheckedAt = NowNanoseconds();
   entry.Stamp = StampOf(fileName);
   entry.Parsed = std::make_shared<const TParsed>(ParseText(text));
   entry.TooLarge = false;

@@ -16,9 +16,10 @@
 // ("[" name "]") nor a key line (key "=" value) is kept and otherwise ignored.
 //
 // Each file is read and parsed once and kept while it stays as it was read
-// or as we wrote it (its stamp: the file, its size and times), so a value
-// written anywhere is seen everywhere at once and a preference read does not
-// parse the file again. New lines end with CR LF.
+// or as we wrote it (its stamp: the file, its size and times; a file changed
+// within the last second is compared byte for byte, as its times move in
+// ticks), so a value written anywhere is seen everywhere at once and a
+// preference read does not parse the file again. New lines end with CR LF.
 //
 // A file larger than kMaxProfileFileBytes, far beyond anything the game
 // writes, is not read: the message kMsgProfileFileTooLarge + its path is

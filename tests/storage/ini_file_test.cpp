@@ -254,6 +254,12 @@ TEST_F(IniFileTest, TheKeptFileFollowsOurWritesAndEditsByOthers) {
   // Another program's edit, in place or by a new file, is seen too.
   Put("cnfg.dat", "[Preference]" + C + "Level=2" + C + "Grid_Set=9" + C);
   EXPECT_EQ(other.ReadInteger("Preference", "Grid_Set", 1), 9);
+  // ... even edits of the same size at once after each other, within one
+  // tick of the file's clock.
+  for (const char* value : {"1", "2", "3"}) {
+    Put("cnfg.dat", "[Preference]" + C + "Level=" + value + C);
+    EXPECT_EQ(other.ReadString("Preference", "Level", ""), value);
+  }
   ::unlink(Path("cnfg.dat").c_str());
   EXPECT_EQ(other.ReadInteger("Preference", "Level", 1), 1);
 }

@@ -46,7 +46,9 @@ std::string StartUpPlayer(TPreferences& prefs) {
   std::string current = prefs.Read(Pref::UserDefault);
   if (!current.empty()) {
     if (MakeStoredPlayerNamesSafe(prefs)) current = prefs.Read(Pref::UserDefault);
-    return current;
+    // A preferences file that could not take the safe name: the game plays
+    // under it all the same, never under the forbidden one.
+    return HasForbiddenNameCharacter(current) ? SafePlayerName(current, ReadPlayers(prefs)) : current;
   }
   current = kDefaultPlayers[0];
   prefs.Write(Pref::UserDefault, current);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "storage/data_files.h"
+#include "storage/file_util.h"
 #include "storage_fixture.h"
 #include "support/killed_child.h"
 
@@ -52,6 +53,15 @@ TEST_F(PlayersTest, StoredNamesWithForbiddenCharactersAreMadeSafeThroughoutAtSta
   EXPECT_EQ(StartUpPlayer(prefs), "_Player 1_");
   EXPECT_TRUE(view.Messages.empty());
   EXPECT_EQ(SafePlayerName("a:b", {"a_b", "a_b 2"}), "a_b 3");
+
+  // A preferences file that cannot be written still never gives the game a
+  // forbidden name.
+  Put("cnfg.dat", "[Preference]" + C + "UserDefault=x|y" + C);
+  SetReplacementRenameForTests([](const char*, const char*) { return -1; });
+  const std::string player = StartUpPlayer(prefs);
+  SetReplacementRenameForTests(nullptr);
+  EXPECT_EQ(player, "x_y");
+  EXPECT_EQ(CurrentPlayer(prefs), "x|y");  // the file as it was
 }
 
 TEST_F(PlayersTest, TheListSkipsEmptySlotsAndStoresAtMostTwentyNames) {

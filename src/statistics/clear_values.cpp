@@ -78,7 +78,8 @@ void ClearStatistics(const TSudoku_Base& game, std::optional<int> level, const s
       const std::string section = LevelSection(*level);
       for (const std::string& key : ListSectionKeys(statPath, section)) ZeroRecord(section, key);
     } else {
-      DeleteStatisticsFile(statPath);
+      // One replacement: a kill never leaves the file missing or half made.
+      if (!RenewStatisticsFile(kStatFileName)) ShowInformation(kMsgWriteErrorOnFile);
       DeleteStatisticsFile(StatisticsPath(kStatUniFileName));
       EnsureStatisticsFiles(game);
     }
@@ -97,9 +98,12 @@ void ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std
   const std::string path = StatisticsPath(kStatScoresFileName);
   if (!FileExists(path)) return;
   if (!level && !player) {
-    DeleteStatisticsFile(path);
+    // The emptied tables and the mark that they were cleared, in one
+    // replacement of the file.
+    const std::string cleared =
+        std::string("\r\n[") + kHiScoresClearedSection + "]\r\n" + kHiScoresClearedKey + "=Y\r\n";
+    if (!RenewStatisticsFile(kStatScoresFileName, cleared)) ShowInformation(kMsgWriteErrorOnFile);
     EnsureStatisticsFiles(game);
-    AppendSection(path, kHiScoresClearedSection, {kHiScoresClearedKey}, {"Y"});
     DeleteStatisticsFile(StatisticsPath(kStatOverallFileName));
     return;
   }
@@ -183,6 +187,7 @@ bool ShortenLog(const TSudoku_Base& game, int64_t keep) {
     ShowInformation(kMsgWriteErrorOnFile);
     return false;
   }
+  NoteFileChange();
   if (::rename(tempPath.c_str(), logPath.c_str()) != 0) {
     ::unlink(tempPath.c_str());
     ShowInformation(RenameErrorMessage(tempPath, logPath));

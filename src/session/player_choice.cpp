@@ -16,7 +16,9 @@ constexpr int kSaveBusyMilliseconds = 100;
 bool ChoosePlayer(TSudoku_Interface& game, const std::string& starting, const std::string& selected) {
   if (TrimRight(selected) == TrimRight(starting)) return true;
   if (!ConfirmAbandon(game, StartNewGameForPlayerMessage(selected))) return false;
-  // The game ends for the player who played it, before the name changes.
+  // The game ends for the player who played it, under the name the dialog
+  // may have given that player meanwhile (the files carry it already).
+  game.PlayerName = starting;
   EndGame(game);
   game.SessionWon = game.SessionLost = 0;
   return true;

@@ -95,8 +95,7 @@ TfrmKSelectGameNumber::TfrmKSelectGameNumber(QWidget* owner, TSudoku_Interface& 
     : C_TAdvancedForm(owner), game_(game), view_(view) {
   setObjectName(QStringLiteral("frmKSelectGameNumber"));
   setWindowTitle(QString::fromUtf8("选择游戏编号"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(323, 239);
   SetCentredOnScreen(true);
 

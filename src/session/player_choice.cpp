@@ -20,6 +20,7 @@ bool ChoosePlayer(TSudoku_Interface& game, const std::string& starting, const st
   // may have given that player meanwhile (the files carry it already).
   game.PlayerName = starting;
   EndGame(game);
+  RefreshCaption(game);
   game.SessionWon = game.SessionLost = 0;
   return true;
 }

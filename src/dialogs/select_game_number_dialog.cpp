@@ -179,12 +179,9 @@ TfrmKSelectGameNumber::TfrmKSelectGameNumber(QWidget* owner, TSudoku_Interface& 
   connect(btnOk, &QPushButton::clicked, this, &TfrmKSelectGameNumber::btnOkClick);
   connect(btnViewLog, &QPushButton::clicked, this, &TfrmKSelectGameNumber::btnViewLogClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-  for (QTableWidget* grid : {stgPrevious, stgLostGames}) {
+  for (QTableWidget* grid : {stgPrevious, stgLostGames})
     connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, grid](int column) { SortGrid(grid, column); });
-    // A double click on a game plays it, as "玩这个游戏(&T)" does.
-    connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { btnOkClick(); });
-  }
 
   cboNumbers->setFocus();
   cboNumbers->lineEdit()->selectAll();

@@ -1,15 +1,20 @@
 // The select-game-number dialog: the three pages, their lists from the game
-// log, and the number rules of "玩这个游戏(&T)".
+// log, and the number rules of "玩这个游戏(&T)"; and the base form's font
+// fallback in the dialogs of this file and the players dialogs.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "dialogs/player_name_dialog.h"
+#include "dialogs/players_dialog.h"
 #include "dialogs/select_game_number_dialog.h"
 #include "dialogs_fixture.h"
 #include "session/game_session.h"
@@ -211,6 +216,20 @@ TEST_F(SelectGameNumberTest, ALoggedGameOfAnUnknownTypeIsNotStarted) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(game.GameNumber, "000000777");
   EXPECT_TRUE(game.Playing);
+}
+
+TEST_F(SelectGameNumberTest, TheDialogsOfThisFormTakeTheBaseFormsFontFallback) {
+  C_TAdvancedForm::SetFontSearchResultForTesting(false);
+  const QString fallback = QString::fromLatin1(kFallbackFontName);
+  {
+    TfrmKSelectGameNumber select(nullptr, game, view);
+    TfrmKPlayers players(nullptr, game, view);
+    TfrmKPlayers2 name(nullptr, TfrmKPlayers2::TMode::Add, QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{&select, select.stgPrevious, select.TabbedNotebook1->tabBar(),
+                                                      &players, players.lblPlayers, &name, name.edtName})
+      EXPECT_EQ(w->font().family(), fallback) << w->objectName().toStdString();
+  }
+  C_TAdvancedForm::SetFontSearchResultForTesting(std::nullopt);
 }
 
 TEST(LogDateTextTest, OnlyRealDatesAreShown) {

@@ -130,8 +130,10 @@ public:
   // --- Commands -----------------------------------------------------------------------
   void mnuNewClick();
   void mnuRestartGameClick();
+  void mnuSelectClick();
   void mnuSaveGameClick();
   void mnuLoadGameClick();
+  void mnuPlayersClick();
   void mnuHoldAndExitClick();
   void mnuEsciClick();
   void mnuUndoClick();

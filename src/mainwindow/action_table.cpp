@@ -63,8 +63,8 @@ const std::vector<TMainAction>& MainActions() {
       {P::GameMenu, false, "mnuTutorSuggestMove", "显示正确的策略(&M)", "M", kNoIcon, Run(&F::mnuTutorSuggestMoveClick),
        R::SuggestMove},
 
-      {P::StatisticsMenu, false, "mnuStatistics", "游戏统计(&G)...", "F4", Small(SmallImage::Stats), kNoHandler,
-       R::NotYetAvailable},
+      {P::StatisticsMenu, false, "mnuStatistics", "游戏统计(&G)...", "F4", Small(SmallImage::Stats),
+       Run(&F::mnuStatisticsClick), R::Always},
       {P::StatisticsMenu, false, "mnuHiScores", "高分榜(&H)...", "F9", kNoIcon, Run(&F::mnuHiScoresClick), R::Always},
       {P::StatisticsMenu, true, "mnuLogStatistics", "统计记录(&L)...", "", kNoIcon, kNoHandler, R::NotYetAvailable},
 
@@ -85,8 +85,8 @@ const std::vector<TMainAction>& MainActions() {
        Run(&F::mnuUndoClick), R::Always, "撤销 (Ctrl+Z)"},
       {P::MainToolbar, false, "tbRedo_Large", "重做", "", Large(LargeImage::Redo, LargeImage::RedoDisabled),
        Run(&F::mnuRedoClick), R::Always, "重做 (Ctrl+Y)"},
-      {P::MainToolbar, true, "tbStats_Large", "统计", "", Large(LargeImage::Stats), kNoHandler, R::NotYetAvailable,
-       "游戏统计 (F4)"},
+      {P::MainToolbar, true, "tbStats_Large", "统计", "", Large(LargeImage::Stats), Run(&F::mnuStatisticsClick),
+       R::Always, "游戏统计 (F4)"},
       {P::MainToolbar, true, "tbHelp_Large", "帮助", "", Large(LargeImage::Help), Run(&F::mnuHelpContentsClick),
        R::Always, "帮助 (F1)"},
       {P::MainToolbar, true, "tbExit_Large", "退出", "", Large(LargeImage::Exit), Run(&F::mnuEsciClick), R::Always,

@@ -172,7 +172,9 @@ void TfrmKMain::RestoreWindowState() {
 }
 
 void TfrmKMain::CreateLongLivedWindows() {
-  if (!gameWon_) gameWon_ = new TfrmKGameWon(this, *game_, module_);
+  if (gameWon_) return;
+  gameWon_ = new TfrmKGameWon(this, *game_, module_);
+  gameWon_->SetStatisticsCommand([this] { mnuStatisticsClick(); });
 }
 
 void TfrmKMain::m_AppActivate() {

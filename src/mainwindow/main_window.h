@@ -143,6 +143,7 @@ public:
   void mnuLevelsClick(int level);
   void mnuSolveClick();
   void mnuTutorSuggestMoveClick();
+  void mnuStatisticsClick();
   void mnuHiScoresClick();
   void mnuHelpContentsClick();
   void mnuAboutClick();

@@ -6,11 +6,14 @@
 #include "board/board_canvas.h"
 #include "board/keyboard_input.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/game_won_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "engine/moves.h"
 #include "engine/pause.h"
 #include "engine/status_bar.h"
 #include "engine/undo.h"
 #include "mainwindow/help_window.h"
+#include "mainwindow/main_view.h"
 #include "mainwindow/main_window.h"
 #include "session/bookmarks.h"
 #include "session/game_file_commands.h"
@@ -74,6 +77,16 @@ void TfrmKMain::mnuTutorSuggestMoveClick() {
   if (!game_->Playing) return;
   SuggestMove(*game_);
   RefreshStatusBar(*game_);
+}
+
+void TfrmKMain::mnuStatisticsClick() {
+  if (game_->StatisticsDisabled != 0) {
+    view_->ShowMessage(kStatisticsDisabledMessage, TMsgIcon::Information, TMsgButtons::OK);
+    return;
+  }
+  // From the game won dialog the statistics open over it.
+  QWidget* owner = gameWon_ && gameWon_->isVisible() ? static_cast<QWidget*>(gameWon_) : this;
+  ShowStatisticsDialog(owner, *game_, module_);
 }
 
 void TfrmKMain::mnuHiScoresClick() {

@@ -216,8 +216,8 @@ TEST_F(MainWindowTest, GameCommandsAreEnabledWhileAGameIsInProgress) {
 
 TEST_F(MainWindowTest, CommandsWithoutTheirDialogsYetStayVisibleAndDisabled) {
   StartWindow(false);
-  for (const char* name : {"mnuSelect", "mnuPrint", "mnuPlayers", "mnuStatistics", "tbStats_Large", "mnuLogStatistics",
-                           "mnuCustomize", "mnuComments"}) {
+  for (const char* name : {"mnuSelect", "mnuPrint", "mnuPlayers", "mnuLogStatistics", "mnuCustomize",
+                           "mnuComments"}) {
     EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
     EXPECT_TRUE(window->Action(name)->isVisible()) << name;
   }
@@ -339,14 +339,17 @@ TEST_F(MainWindowTest, ALevelChangeAsksDuringAGameAndNoKeepsTheOldLevel) {
   EXPECT_EQ(Text(window->windowTitle()), "Vornix 2008 - 9x9 Difficult");
 }
 
-TEST_F(MainWindowTest, WithStatisticsDisabledTheHiScoresCommandOnlyTellsSo) {
+TEST_F(MainWindowTest, WithStatisticsDisabledTheStatisticsCommandsOnlyTellSo) {
   Prefs().Write(Pref::Disable_Statistics, true);
   StartWindow();
-  TMessageBoxAnswers boxes;
-  window->Action("mnuHiScores")->trigger();
-  EXPECT_EQ(boxes.Texts, (std::vector<std::string>{
-                             "The Statistics are disabled. To enable the Statistics, change the value in the "
-                             "\"Customize\" dialog box."}));
+  for (const char* name : {"mnuHiScores", "mnuStatistics", "tbStats_Large"}) {
+    TMessageBoxAnswers boxes;
+    window->Action(name)->trigger();
+    EXPECT_EQ(boxes.Texts, (std::vector<std::string>{
+                               "The Statistics are disabled. To enable the Statistics, change the value in the "
+                               "\"Customize\" dialog box."}))
+        << name;
+  }
 }
 
 TEST_F(MainWindowTest, TheStatusBarAndToolbarsShowTheirIcons) {

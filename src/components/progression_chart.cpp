@@ -43,6 +43,7 @@ TProgressionChart::TProgressionChart(QWidget* parent) : QChartView(parent) {
   chart->setPlotAreaBackgroundVisible(true);
   series_ = new QLineSeries;
   series_->setPen(QPen(QColor(255, 204, 102), 2));
+  series_->setPointsVisible(true);  // a single game shows as a point
   chart->addSeries(series_);
   months_ = new QCategoryAxis;
   months_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);

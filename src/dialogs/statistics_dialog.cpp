@@ -19,6 +19,9 @@
 #include "dialogs/dialog_chain.h"
 #include "dialogs/game_won_dialog.h"
 #include "dialogs/hi_score_dialog.h"
+#include "dialogs/stat_sequences_dialog.h"
+#include "dialogs/stat_session_dialog.h"
+#include "dialogs/stat_won_rate_dialog.h"
 #include "platform/resource_module.h"
 #include "session/game_session.h"
 #include "statistics/level_record.h"
@@ -178,8 +181,7 @@ TfrmKStatistics::TfrmKStatistics(QWidget* owner, TSudoku_Interface& game, const 
   btnOK->setDefault(true);
 
   // The dialogs behind these buttons are not part of the game yet.
-  for (QPushButton* waiting : {btnSession, btnSequences, btnPlayedList, btnZoom, btnLog, btnAllZoom, btnWonRate,
-                               btnPlayers})
+  for (QPushButton* waiting : {btnPlayedList, btnZoom, btnLog, btnAllZoom, btnPlayers})
     waiting->setEnabled(false);
 
   mnuPopup = new QMenu(this);
@@ -198,6 +200,13 @@ TfrmKStatistics::TfrmKStatistics(QWidget* owner, TSudoku_Interface& game, const 
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnHiScores, &QPushButton::clicked, this, &TfrmKStatistics::btnHiScoresClick);
   connect(btnPlayThis, &QPushButton::clicked, this, &TfrmKStatistics::btnPlayThisClick);
+  connect(btnSession, &QPushButton::clicked, this, [this] {
+    TfrmKStatSession(this, game_, module_, ChosenLevel(), ChosenPlayer()).exec();
+  });
+  connect(btnSequences, &QPushButton::clicked, this, [this] {
+    TfrmKStatSequences(this, game_, ChosenLevel(), ChosenPlayer()).exec();
+  });
+  connect(btnWonRate, &QPushButton::clicked, this, [this] { TfrmKStatTotWon(this, game_, ChosenPlayer()).exec(); });
   connect(cmbLevels, &QComboBox::currentIndexChanged, this, [this] { FillGamePage(); });
   connect(cmbPlayers, &QComboBox::currentIndexChanged, this, &TfrmKStatistics::PlayerChanged);
   connect(pgcStatistics, &QTabWidget::currentChanged, this, &TfrmKStatistics::PageChanged);

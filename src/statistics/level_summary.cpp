@@ -1,5 +1,9 @@
 #include "statistics/level_summary.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "statistics/progression.h"
 #include "statistics/stat_files.h"
 #include "storage/data_files.h"
 #include "storage/util_ini.h"
@@ -45,4 +49,24 @@ TWonRateCounts CountWonRate(const std::vector<TLevelSummary>& levels) {
     else ++counts.NotPlayed;
   }
   return counts;
+}
+
+namespace {
+
+// A value formatted "000.0" and read back: rounded to one decimal.
+double RoundedToTenths(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%05.1f", value);
+  return std::strtod(text, nullptr);
+}
+
+}  // namespace
+
+TWonRatePercents WonRatePercents(const TWonRateCounts& counts) {
+  TWonRatePercents percents;
+  if (counts.Total() == 0) return percents;
+  percents.Won = std::strtod(WonPercentText(counts.Won, counts.NotWon + counts.NotPlayed).c_str(), nullptr);
+  percents.NotWon = std::strtod(WonPercentText(counts.NotWon, counts.Won + counts.NotPlayed).c_str(), nullptr);
+  percents.NotPlayed = RoundedToTenths(100.0 - percents.Won - percents.NotWon);
+  return percents;
 }

@@ -44,3 +44,13 @@ struct TWonRateCounts {
   int Total() const { return Won + NotWon + NotPlayed; }
 };
 TWonRateCounts CountWonRate(const std::vector<TLevelSummary>& levels);
+
+// The percentage of each class against the other two, each rounded to one
+// decimal; the never-played one is 100 minus the other two, so the three add
+// up to 100. All 0 without levels.
+struct TWonRatePercents {
+  double Won = 0;
+  double NotWon = 0;
+  double NotPlayed = 0;
+};
+TWonRatePercents WonRatePercents(const TWonRateCounts& counts);

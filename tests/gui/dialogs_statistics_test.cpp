@@ -13,9 +13,13 @@
 #include <QLineSeries>
 
 #include "components/pie_chart.h"
+#include "components/bar_chart.h"
 #include "components/progression_chart.h"
 #include "components/won_lost_box.h"
 #include "dialogs/game_won_dialog.h"
+#include "dialogs/stat_sequences_dialog.h"
+#include "dialogs/stat_session_dialog.h"
+#include "dialogs/stat_won_rate_dialog.h"
 #include "dialogs/statistics_dialog.h"
 #include "dialogs_fixture.h"
 #include "session/game_session.h"
@@ -269,6 +273,84 @@ TEST_F(StatisticsDialogTest, TheButtonsAndMenuCarryTheirTexts) {
   EXPECT_EQ(dialog.grpProgression->title(), QString::fromUtf8(" 级数赢率  "));
   EXPECT_EQ(dialog.grpAllWonLost->title(), QString::fromUtf8("合计已玩游戏- 赢/ 输"));
   EXPECT_EQ(dialog.mnuClearValues->text(), QString::fromUtf8("清除数据..."));
+}
+
+}  // namespace
+
+namespace {
+
+class StatisticsSubDialogTest : public DialogTest {};
+
+TEST_F(StatisticsSubDialogTest, TheSessionCountsAreOnlyTheCurrentPlayersAtTheCurrentLevel) {
+  game.SessionWon = 2;
+  game.SessionLost = 1;
+  TfrmKStatSession current(nullptr, game, module, 1, "Player 1");
+  EXPECT_EQ(current.windowTitle(), QString::fromUtf8("会期统计"));
+  EXPECT_EQ(current.grpSession->title(), QString::fromUtf8("当前会期"));
+  EXPECT_EQ(current.grpSession->lblWonCount->text(), QStringLiteral("2"));
+  EXPECT_EQ(current.grpSession->lblWonPercent->text(), QStringLiteral("(66.7%)"));
+  EXPECT_EQ(current.grpSession->pieWon->Value(), 66);
+  for (const auto& [level, player] : {std::pair<int, const char*>{1, "Player 2"}, {2, "Player 1"}}) {
+    TfrmKStatSession other(nullptr, game, module, level, player);
+    EXPECT_EQ(other.grpSession->lblWonCount->text(), QStringLiteral("0")) << level << player;
+    EXPECT_EQ(other.grpSession->lblLostCount->text(), QStringLiteral("0"));
+    EXPECT_TRUE(other.grpSession->pieWon->isHidden());
+  }
+}
+
+TEST_F(StatisticsSubDialogTest, TheSequencesShowTheLongestStreaksAndTheOneInProgress) {
+  for (bool won : {true, true, true, false, false, true}) RecordFinishedGame(game, won, 100, Now(), Now());
+  TfrmKStatSequences dialog(nullptr, game, 1, "Player 1");
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("列队统计"));
+  EXPECT_EQ(dialog.lblWonCount->text(), QStringLiteral("3"));
+  EXPECT_EQ(dialog.lblLostCount->text(), QStringLiteral("2"));
+  EXPECT_EQ(dialog.lblCurrent->text(), QString::fromUtf8("当前:    1 赢 "));
+  ASSERT_EQ(dialog.chtSequences->Bars().size(), 2u);
+  EXPECT_EQ(dialog.chtSequences->Bars()[0].Value, 2);  // losing first, in red
+  EXPECT_EQ(dialog.chtSequences->Bars()[0].Colour, QColor(255, 121, 75));
+  EXPECT_EQ(dialog.chtSequences->Bars()[1].Value, 3);
+  EXPECT_EQ(dialog.chtSequences->Bars()[1].Colour, QColor(153, 255, 102));
+
+  EXPECT_EQ(CurrentStreakText(0, 4), QString::fromUtf8("当前:    4 输掉"));
+  EXPECT_EQ(CurrentStreakText(0, 0), QString::fromUtf8("当前:   "));
+}
+
+TEST_F(StatisticsSubDialogTest, TheWonRateCountsTheLevelsInThreeClasses) {
+  RecordFinishedGame(game, true, 100, Now(), Now());  // Easy won
+  game.GameIndex = 3;
+  RecordFinishedGame(game, false, 100, Now(), Now());  // Difficult lost
+  TfrmKStatTotWon dialog(nullptr, game, "Player 1");
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("统计赢率"));
+  EXPECT_EQ(dialog.lblWonCount->text(), QStringLiteral("1"));
+  EXPECT_EQ(dialog.lblNotWonCount->text(), QStringLiteral("1"));
+  EXPECT_EQ(dialog.lblNotPlayedCount->text(), QStringLiteral("3"));
+  EXPECT_EQ(dialog.lblTotalCount->text(), QStringLiteral("5"));
+  EXPECT_EQ(dialog.lblWonPercent->text(), QStringLiteral("(20%)"));
+  EXPECT_EQ(dialog.lblNotWonPercent->text(), QStringLiteral("(20%)"));
+  EXPECT_EQ(dialog.lblNotPlayedPercent->text(), QStringLiteral("(60%)"));
+  ASSERT_EQ(dialog.chtWonRate->Bars().size(), 3u);
+  EXPECT_EQ(dialog.chtWonRate->Bars()[2].Colour, QColor(255, 255, 153));
+  EXPECT_EQ(dialog.chtWonRate->Bars()[2].Value, 3);
+}
+
+TEST_F(StatisticsSubDialogTest, TheStatisticsButtonsOpenThemForTheChosenPlayerAndLevel) {
+  TfrmKStatistics dialog(nullptr, game, module);
+  for (QPushButton* button : {dialog.btnSession, dialog.btnSequences}) {
+    ASSERT_TRUE(button->isEnabled());
+    QString title;
+    WhenModal<QDialog>([&](QDialog& d) {
+      title = d.windowTitle();
+      d.accept();
+    });
+    button->click();
+    EXPECT_FALSE(title.isEmpty()) << button->objectName().toStdString();
+  }
+  dialog.pgcStatistics->setCurrentIndex(2);
+  WhenModal<TfrmKStatTotWon>([](TfrmKStatTotWon& d) {
+    EXPECT_EQ(d.lblNotPlayedCount->text(), QStringLiteral("5"));
+    d.accept();
+  });
+  dialog.btnWonRate->click();
 }
 
 }  // namespace

@@ -59,6 +59,25 @@ TEST_F(LevelSummaryTest, FiltersAndWonRateClasses) {
   EXPECT_EQ(counts.Total(), 5);
 }
 
+TEST(WonRatePercentsTest, EachClassAgainstTheOtherTwoAndTheRestNeverPlayed) {
+  const struct {
+    TWonRateCounts Counts;
+    double Won, NotWon, NotPlayed;
+  } cases[] = {
+      {{2, 1, 2}, 40, 20, 40},
+      {{1, 1, 1}, 33.3, 33.3, 33.4},  // the rest goes to the never-played class
+      {{0, 0, 5}, 0, 0, 100},
+      {{2, 0, 1}, 66.7, 0, 33.3},
+      {{0, 0, 0}, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const TWonRatePercents p = WonRatePercents(c.Counts);
+    EXPECT_DOUBLE_EQ(p.Won, c.Won) << c.Counts.Won << "/" << c.Counts.NotWon << "/" << c.Counts.NotPlayed;
+    EXPECT_DOUBLE_EQ(p.NotWon, c.NotWon);
+    EXPECT_DOUBLE_EQ(p.NotPlayed, c.NotPlayed);
+  }
+}
+
 TEST_F(LevelSummaryTest, NoStatisticsFileGivesNothingToShow) {
   ASSERT_TRUE(DeleteStatisticsFile(DataPath(kStatFileName)));
   EXPECT_FALSE(ReadLevelSummaries(game, "Ann"));

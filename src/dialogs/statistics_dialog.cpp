@@ -16,6 +16,7 @@
 
 #include "components/progression_chart.h"
 #include "components/won_lost_box.h"
+#include "dialogs/clear_values_dialog.h"
 #include "dialogs/dialog_chain.h"
 #include "dialogs/game_won_dialog.h"
 #include "dialogs/hi_score_dialog.h"
@@ -188,7 +189,12 @@ TfrmKStatistics::TfrmKStatistics(QWidget* owner, TSudoku_Interface& game, const 
   mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
   mnuClearValues = mnuPopup->addAction(QString::fromUtf8("清除数据..."));
   mnuClearValues->setObjectName(QStringLiteral("mnuClearValues"));
-  mnuClearValues->setEnabled(false);  // until the clear-values dialog is there
+  connect(mnuClearValues, &QAction::triggered, this, [this] {
+    ShowClearValuesDialog(this, game_);
+    FillGamePage();
+    allStale_ = listStale_ = true;
+    PageChanged();
+  });
   for (QWidget* w : {static_cast<QWidget*>(this), tsGame, tsAll, tsList}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this,

@@ -16,6 +16,7 @@
 #include "components/bar_chart.h"
 #include "components/progression_chart.h"
 #include "components/won_lost_box.h"
+#include "dialogs/clear_values_dialog.h"
 #include "dialogs/game_won_dialog.h"
 #include "dialogs/stat_sequences_dialog.h"
 #include "dialogs/stat_session_dialog.h"
@@ -253,6 +254,18 @@ TEST_F(StatisticsDialogTest, AGameStartedFromTheStatisticsClosesTheGameWonDialog
   EXPECT_TRUE(game.Playing);
   EXPECT_EQ(game.GameIndex, 0);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(StatisticsDialogTest, ClearingTheValuesFromThePopUpMenuFillsPageGameAgain) {
+  Record("Player 1", 1, true);
+  TfrmKStatistics dialog(nullptr, game, module);
+  EXPECT_FALSE(dialog.grpWonLost->pieWon->isHidden());
+  ASSERT_TRUE(dialog.mnuClearValues->isEnabled());
+  view.Answers = {TMsgAnswer::Yes};
+  WhenModal<TfrmKClearValues>([](TfrmKClearValues& d) { d.btnOK->click(); });
+  dialog.mnuClearValues->trigger();
+  ExpectNoValues(*dialog.grpWonLost);
+  EXPECT_EQ(dialog.grpWonLost->lblWonCount->text(), QStringLiteral("0"));
 }
 
 TEST_F(StatisticsDialogTest, TheButtonsAndMenuCarryTheirTexts) {

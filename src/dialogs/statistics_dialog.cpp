@@ -23,6 +23,7 @@
 #include "dialogs/stat_sequences_dialog.h"
 #include "dialogs/stat_session_dialog.h"
 #include "dialogs/stat_won_rate_dialog.h"
+#include "dialogs/statis_log_dialog.h"
 #include "platform/resource_module.h"
 #include "session/game_session.h"
 #include "statistics/level_record.h"
@@ -182,7 +183,7 @@ TfrmKStatistics::TfrmKStatistics(QWidget* owner, TSudoku_Interface& game, const 
   btnOK->setDefault(true);
 
   // The dialogs behind these buttons are not part of the game yet.
-  for (QPushButton* waiting : {btnPlayedList, btnZoom, btnLog, btnAllZoom, btnPlayers})
+  for (QPushButton* waiting : {btnZoom, btnAllZoom, btnPlayers})
     waiting->setEnabled(false);
 
   mnuPopup = new QMenu(this);
@@ -212,6 +213,9 @@ TfrmKStatistics::TfrmKStatistics(QWidget* owner, TSudoku_Interface& game, const 
   connect(btnSequences, &QPushButton::clicked, this, [this] {
     TfrmKStatSequences(this, game_, ChosenLevel(), ChosenPlayer()).exec();
   });
+  connect(btnPlayedList, &QPushButton::clicked, this,
+          [this] { OpenGameLog(ChosenPlayer(), ChosenLevel()); });
+  connect(btnLog, &QPushButton::clicked, this, [this] { OpenGameLog(std::nullopt, std::nullopt); });
   connect(btnWonRate, &QPushButton::clicked, this, [this] { TfrmKStatTotWon(this, game_, ChosenPlayer()).exec(); });
   connect(cmbLevels, &QComboBox::currentIndexChanged, this, [this] { FillGamePage(); });
   connect(cmbPlayers, &QComboBox::currentIndexChanged, this, &TfrmKStatistics::PlayerChanged);
@@ -313,6 +317,19 @@ void TfrmKStatistics::ShowProgressionToggled() {
     if (area.height() < 500) frame.translate(0, -5);
     move(frame.topLeft());
   }
+}
+
+void TfrmKStatistics::OpenGameLog(const std::optional<std::string>& player, std::optional<int> level) {
+  if (ShowGameLogDialog(this, game_, player, level)) {
+    // A game started from the log closes this dialog too.
+    gameStarted_ = true;
+    FinishDialog(this, QDialog::Accepted);
+    return;
+  }
+  // Values may have been cleared from the log's pop-up menu.
+  FillGamePage();
+  allStale_ = listStale_ = true;
+  PageChanged();
 }
 
 void TfrmKStatistics::btnHiScoresClick() {

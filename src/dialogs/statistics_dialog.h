@@ -6,6 +6,7 @@
 // main window and from the game won dialog.
 #include <QPixmap>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "components/advanced_form.h"
@@ -86,6 +87,8 @@ private:
   void ShowProgressionToggled();
   void btnPlayThisClick();
   void btnHiScoresClick();
+  // The game log, filtered to a player and level or not.
+  void OpenGameLog(const std::optional<std::string>& player, std::optional<int> level);
 
   TSudoku_Interface& game_;
   const TResourceModule& module_;

@@ -66,7 +66,8 @@ const std::vector<TMainAction>& MainActions() {
       {P::StatisticsMenu, false, "mnuStatistics", "游戏统计(&G)...", "F4", Small(SmallImage::Stats),
        Run(&F::mnuStatisticsClick), R::Always},
       {P::StatisticsMenu, false, "mnuHiScores", "高分榜(&H)...", "F9", kNoIcon, Run(&F::mnuHiScoresClick), R::Always},
-      {P::StatisticsMenu, true, "mnuLogStatistics", "统计记录(&L)...", "", kNoIcon, kNoHandler, R::NotYetAvailable},
+      {P::StatisticsMenu, true, "mnuLogStatistics", "统计记录(&L)...", "", kNoIcon,
+       Run(&F::mnuLogStatisticsClick), R::Always},
 
       {P::ToolsMenu, false, "mnuCustomize", "定制(&U)...", "Ctrl+U", Small(SmallImage::OptionsLayout), kNoHandler,
        R::NotYetAvailable},

@@ -145,6 +145,7 @@ public:
   void mnuTutorSuggestMoveClick();
   void mnuStatisticsClick();
   void mnuHiScoresClick();
+  void mnuLogStatisticsClick();
   void mnuHelpContentsClick();
   void mnuAboutClick();
   void tbNumberClick(int digit);

@@ -7,6 +7,7 @@
 #include "board/keyboard_input.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/game_won_dialog.h"
+#include "dialogs/statis_log_dialog.h"
 #include "dialogs/statistics_dialog.h"
 #include "engine/moves.h"
 #include "engine/pause.h"
@@ -95,6 +96,14 @@ void TfrmKMain::mnuHiScoresClick() {
     return;
   }
   CurrentView().ShowHiScoreDialog(THiScoreDialogMode::Viewing, -1, -1, std::string());
+}
+
+void TfrmKMain::mnuLogStatisticsClick() {
+  if (game_->StatisticsDisabled != 0) {
+    view_->ShowMessage(kStatisticsDisabledMessage, TMsgIcon::Information, TMsgButtons::OK);
+    return;
+  }
+  ShowGameLogDialog(this, *game_);
 }
 
 void TfrmKMain::mnuHelpContentsClick() { help_->Open(); }

@@ -216,8 +216,7 @@ TEST_F(MainWindowTest, GameCommandsAreEnabledWhileAGameIsInProgress) {
 
 TEST_F(MainWindowTest, CommandsWithoutTheirDialogsYetStayVisibleAndDisabled) {
   StartWindow(false);
-  for (const char* name : {"mnuSelect", "mnuPrint", "mnuPlayers", "mnuLogStatistics", "mnuCustomize",
-                           "mnuComments"}) {
+  for (const char* name : {"mnuSelect", "mnuPrint", "mnuPlayers", "mnuCustomize", "mnuComments"}) {
     EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
     EXPECT_TRUE(window->Action(name)->isVisible()) << name;
   }
@@ -342,7 +341,7 @@ TEST_F(MainWindowTest, ALevelChangeAsksDuringAGameAndNoKeepsTheOldLevel) {
 TEST_F(MainWindowTest, WithStatisticsDisabledTheStatisticsCommandsOnlyTellSo) {
   Prefs().Write(Pref::Disable_Statistics, true);
   StartWindow();
-  for (const char* name : {"mnuHiScores", "mnuStatistics", "tbStats_Large"}) {
+  for (const char* name : {"mnuHiScores", "mnuStatistics", "tbStats_Large", "mnuLogStatistics"}) {
     TMessageBoxAnswers boxes;
     window->Action(name)->trigger();
     EXPECT_EQ(boxes.Texts, (std::vector<std::string>{

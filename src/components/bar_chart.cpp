@@ -36,8 +36,13 @@ void TBarChart::SetBars(const std::vector<TBar>& bars, bool marks) {
     for (size_t j = 0; j < bars.size(); ++j) *set << (i == j ? bars[i].Value : 0.0);
     set->setColor(bars[i].Colour);
     set->setBorderColor(bars[i].Colour.darker(150));
+    set->setLabelColor(Qt::black);  // the bar colours are light
     series->append(set);
-    categories << (bars[i].Label.isEmpty() ? QString(i + 1, QLatin1Char(' ')) : bars[i].Label);
+    // The axis keeps one category a text: a repeated label gets invisible
+    // marks to stay apart.
+    QString category = bars[i].Label;
+    while (category.isEmpty() || categories.contains(category)) category += QChar(0x200B);
+    categories << category;
     top = std::max(top, bars[i].Value);
   }
   series->setBarWidth(0.6);

@@ -24,6 +24,8 @@
 #include "dialogs/stat_session_dialog.h"
 #include "dialogs/stat_won_rate_dialog.h"
 #include "dialogs/statis_log_dialog.h"
+#include "dialogs/statis_operat_dialog.h"
+#include "dialogs/statis_progression_dialog.h"
 #include "platform/resource_module.h"
 #include "session/game_session.h"
 #include "statistics/level_record.h"
@@ -67,8 +69,9 @@ QGroupBox* MakeProgressionGroup(QWidget* page, const char* name, const char* tit
 
 }  // namespace
 
-TfrmKStatistics::TfrmKStatistics(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module)
-    : C_TAdvancedForm(owner), game_(game), module_(module) {
+TfrmKStatistics::TfrmKStatistics(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module,
+                                 TGameQuestions& questions)
+    : C_TAdvancedForm(owner), game_(game), module_(module), questions_(questions) {
   setObjectName(QStringLiteral("frmKStatistics"));
   setWindowTitle(QString::fromUtf8("统计"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -182,10 +185,6 @@ TfrmKStatistics::TfrmKStatistics(QWidget* owner, TSudoku_Interface& game, const 
   btnOK = MakeButton(this, "btnOK", "确定", QRect(kWidth - 100, kHeight - 38, 90, 27));
   btnOK->setDefault(true);
 
-  // The dialogs behind these buttons are not part of the game yet.
-  for (QPushButton* waiting : {btnZoom, btnAllZoom, btnPlayers})
-    waiting->setEnabled(false);
-
   mnuPopup = new QMenu(this);
   mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
   mnuClearValues = mnuPopup->addAction(QString::fromUtf8("清除数据..."));
@@ -216,6 +215,11 @@ TfrmKStatistics::TfrmKStatistics(QWidget* owner, TSudoku_Interface& game, const 
   connect(btnPlayedList, &QPushButton::clicked, this,
           [this] { OpenGameLog(ChosenPlayer(), ChosenLevel()); });
   connect(btnLog, &QPushButton::clicked, this, [this] { OpenGameLog(std::nullopt, std::nullopt); });
+  connect(btnZoom, &QPushButton::clicked, this, [this] { OpenZoom(ChosenLevel(), gameProgression_); });
+  connect(btnAllZoom, &QPushButton::clicked, this, [this] { OpenZoom(std::nullopt, allProgression_); });
+  connect(btnPlayers, &QPushButton::clicked, this, [this] {
+    TfrmKStatisOperat(this, game_, ReadPlayers(Preferences()), ChosenLevel()).exec();
+  });
   connect(btnWonRate, &QPushButton::clicked, this, [this] { TfrmKStatTotWon(this, game_, ChosenPlayer()).exec(); });
   connect(cmbLevels, &QComboBox::currentIndexChanged, this, [this] { FillGamePage(); });
   connect(cmbPlayers, &QComboBox::currentIndexChanged, this, &TfrmKStatistics::PlayerChanged);
@@ -245,7 +249,8 @@ void TfrmKStatistics::FillGamePage() {
   const std::string player = ChosenPlayer();
   const TLevelStatistics stats = ReadLevelRecord(game_, level, player);
   grpWonLost->ShowCounts(stats.Record.Won, stats.Record.Lost);
-  if (chkShowProgression->isChecked()) chtProgression->ShowProgression(player, level, kFittedProgressionPoints);
+  if (chkShowProgression->isChecked())
+    gameProgression_ = chtProgression->ShowProgression(player, level, kFittedProgressionPoints);
   setWindowTitle(QString::fromUtf8(" 游戏统计  [") + cmbLevels->currentText() + QStringLiteral("]"));
 }
 
@@ -257,7 +262,7 @@ void TfrmKStatistics::FillAllPage() {
   const TWonLost sum = SumWonLost(*levels);
   grpAllWonLost->ShowCounts(sum.Won, sum.Lost);
   if (chkShowProgression->isChecked())
-    chtAllProgression->ShowProgression(player, std::nullopt, kFittedProgressionPoints);
+    allProgression_ = chtAllProgression->ShowProgression(player, std::nullopt, kFittedProgressionPoints);
 }
 
 void TfrmKStatistics::FillListPage() {
@@ -302,8 +307,8 @@ void TfrmKStatistics::ShowProgressionToggled() {
   const bool show = chkShowProgression->isChecked();
   chtProgression->setVisible(show);
   chtAllProgression->setVisible(show);
-  btnZoom->setEnabled(false);  // the zoom dialog is not part of the game yet
-  btnAllZoom->setEnabled(false);
+  btnZoom->setEnabled(show);
+  btnAllZoom->setEnabled(show);
   if (show) {
     FillGamePage();
     if (!allStale_) FillAllPage();
@@ -332,6 +337,10 @@ void TfrmKStatistics::OpenGameLog(const std::optional<std::string>& player, std:
   PageChanged();
 }
 
+void TfrmKStatistics::OpenZoom(std::optional<int> level, const TProgression& shown) {
+  TfrmKStatisProgression(this, questions_, ChosenPlayer(), level, shown.FirstMonth, shown.LastMonth).exec();
+}
+
 void TfrmKStatistics::btnHiScoresClick() {
   ShowHiScoreDialog(this, game_, module_, THiScoreDialogMode::Viewing, -1, ChosenLevel(), std::string());
 }
@@ -353,8 +362,9 @@ void TfrmKStatistics::btnPlayThisClick() {
   FinishDialog(this, QDialog::Accepted);
 }
 
-bool ShowStatisticsDialog(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module) {
-  TfrmKStatistics dialog(owner, game, module);
+bool ShowStatisticsDialog(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module,
+                          TGameQuestions& questions) {
+  TfrmKStatistics dialog(owner, game, module, questions);
   dialog.exec();
   return dialog.GameStarted();
 }

@@ -11,6 +11,8 @@
 
 #include "components/advanced_form.h"
 #include "engine/sudoku_class.h"
+#include "shared/game_view.h"
+#include "statistics/progression.h"
 
 class QAction;
 class QCheckBox;
@@ -32,7 +34,8 @@ class TfrmKStatistics : public C_TAdvancedForm {
 public:
   // Starts on the game's current player and level (the first level when the
   // current one is negative) and fills page "游戏".
-  TfrmKStatistics(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module);
+  // `questions` shows the messages of the dialogs it opens.
+  TfrmKStatistics(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module, TGameQuestions& questions);
   // Writes the state of "显示级数" back to the preferences.
   ~TfrmKStatistics() override;
 
@@ -90,8 +93,15 @@ private:
   // The game log, filtered to a player and level or not.
   void OpenGameLog(const std::optional<std::string>& player, std::optional<int> level);
 
+  // The enlarged progression of a page's chart.
+  void OpenZoom(std::optional<int> level, const TProgression& shown);
+
   TSudoku_Interface& game_;
   const TResourceModule& module_;
+  TGameQuestions& questions_;
+  // What the small charts show, for their "缩放..." buttons.
+  TProgression gameProgression_;
+  TProgression allProgression_;
   // Pages "全部" and "列表" wait for their first showing after a player change.
   bool allStale_ = true;
   bool listStale_ = true;
@@ -99,4 +109,5 @@ private:
 };
 
 // Opens the statistics dialog modally; true when a game was started from it.
-bool ShowStatisticsDialog(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module);
+bool ShowStatisticsDialog(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module,
+                          TGameQuestions& questions);

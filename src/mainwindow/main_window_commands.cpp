@@ -87,7 +87,7 @@ void TfrmKMain::mnuStatisticsClick() {
   }
   // From the game won dialog the statistics open over it.
   QWidget* owner = gameWon_ && gameWon_->isVisible() ? static_cast<QWidget*>(gameWon_) : this;
-  ShowStatisticsDialog(owner, *game_, module_);
+  ShowStatisticsDialog(owner, *game_, module_, *view_);
 }
 
 void TfrmKMain::mnuHiScoresClick() {

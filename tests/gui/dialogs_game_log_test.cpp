@@ -129,7 +129,7 @@ TEST_F(GameLogDialogTest, PlayingAListedGameClosesTheLogAndTheStatistics) {
   RecordFinishedGame(game, false, 300, Now(), Now());
   game.ConfirmQuitGame = true;
   ASSERT_TRUE(StartGame(game, kStartNewGame, 3, std::string(), true, game.PlayerName));
-  TfrmKStatistics statistics(nullptr, game, module);
+  TfrmKStatistics statistics(nullptr, game, module, view);
   QPointer<TfrmKStatisLog> logDialog;
   int questions = 0, hiddenWhileAsked = 0;
   const std::function<void()> check = [&] {  // the fake view runs it once per message

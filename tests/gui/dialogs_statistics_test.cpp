@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(StatisticsDialogTest, APlayerWithNoGamesShowsTheNoValuesPictureOnBothPages) {
-  TfrmKStatistics dialog(nullptr, game, module);
+  TfrmKStatistics dialog(nullptr, game, module, view);
   ExpectNoValues(*dialog.grpWonLost);
   EXPECT_EQ(dialog.grpWonLost->lblTotalCount->text(), QStringLiteral("0"));
   dialog.pgcStatistics->setCurrentIndex(1);
@@ -78,7 +78,7 @@ TEST_F(StatisticsDialogTest, APlayerWithNoGamesShowsTheNoValuesPictureOnBothPage
 TEST_F(StatisticsDialogTest, TwoWonAndOneLostShowTheirPercentagesAndPieOnBothPages) {
   Record("Player 1", 1, true, 2);
   Record("Player 1", 1, false);
-  TfrmKStatistics dialog(nullptr, game, module);
+  TfrmKStatistics dialog(nullptr, game, module, view);
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(" 游戏统计  [9x9 Easy]"));
   for (TWonLostBox* box : {dialog.grpWonLost, dialog.grpAllWonLost}) {
     dialog.pgcStatistics->setCurrentWidget(box->parentWidget());
@@ -99,7 +99,7 @@ TEST_F(StatisticsDialogTest, PageAllSumsEveryLevelAndPageGameFollowsTheBoxes) {
   Record("Player 1", 0, true, 3);
   Record("Player 1", 2, false);
   Record("Player 2", 1, true);
-  TfrmKStatistics dialog(nullptr, game, module);
+  TfrmKStatistics dialog(nullptr, game, module, view);
   EXPECT_EQ(dialog.cmbLevels->currentIndex(), 1);
   EXPECT_EQ(dialog.cmbPlayers->currentText(), QStringLiteral("Player 1"));
   EXPECT_EQ(dialog.cmbPlayers->itemText(0), QStringLiteral("Player 1")) << "sorted by name";
@@ -125,7 +125,7 @@ TEST_F(StatisticsDialogTest, TheListFiltersTheLevels) {
   Record("Player 1", 0, true, 2);
   Record("Player 1", 0, false);
   Record("Player 1", 3, false, 2);
-  TfrmKStatistics dialog(nullptr, game, module);
+  TfrmKStatistics dialog(nullptr, game, module, view);
   dialog.pgcStatistics->setCurrentIndex(2);
   const struct {
     QRadioButton* Choice;
@@ -146,7 +146,7 @@ TEST_F(StatisticsDialogTest, TheListFiltersTheLevels) {
 }
 
 TEST_F(StatisticsDialogTest, AFreshInstallationListsAllFiveLevelsAsNotPlayed) {
-  TfrmKStatistics dialog(nullptr, game, module);
+  TfrmKStatistics dialog(nullptr, game, module, view);
   dialog.pgcStatistics->setCurrentIndex(2);
   dialog.rbNotPlayed->click();
   EXPECT_EQ(dialog.grdLevels->rowCount(), 5);
@@ -158,7 +158,7 @@ TEST_F(StatisticsDialogTest, AFreshInstallationListsAllFiveLevelsAsNotPlayed) {
 
 TEST_F(StatisticsDialogTest, ANegativeCurrentLevelStartsOnTheFirstLevel) {
   game.GameIndex = -1;
-  TfrmKStatistics dialog(nullptr, game, module);
+  TfrmKStatistics dialog(nullptr, game, module, view);
   EXPECT_EQ(dialog.cmbLevels->currentIndex(), 0);
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(" 游戏统计  [9x9 Very Easy]"));
 }
@@ -168,7 +168,7 @@ TEST_F(StatisticsDialogTest, ShowProgressionFollowsAndWritesBackItsPreference) {
   Record("Player 1", 1, true, 3);
   Record("Player 1", 1, false);
   {
-    TfrmKStatistics dialog(nullptr, game, module);
+    TfrmKStatistics dialog(nullptr, game, module, view);
     EXPECT_TRUE(dialog.chkShowProgression->isChecked());
     EXPECT_FALSE(dialog.chtProgression->isHidden());
     // Four games: points at the first three and a final one for the last.
@@ -181,7 +181,7 @@ TEST_F(StatisticsDialogTest, ShowProgressionFollowsAndWritesBackItsPreference) {
     EXPECT_FALSE(dialog.btnAllZoom->isEnabled());
   }
   EXPECT_FALSE(Preferences().Read(Pref::Show_Stat_Progression));
-  TfrmKStatistics again(nullptr, game, module);
+  TfrmKStatistics again(nullptr, game, module, view);
   EXPECT_FALSE(again.chkShowProgression->isChecked());
   EXPECT_TRUE(again.chtProgression->isHidden());
 }
@@ -208,7 +208,7 @@ TEST_F(StatisticsDialogTest, PlayThisGameAsksFirstWithTheDialogHidden) {
   game.ConfirmQuitGame = true;
   ASSERT_TRUE(StartGame(game, kStartNewGame, 1, std::string(), true, game.PlayerName));
   const std::string numberInProgress = game.GameNumber;
-  TfrmKStatistics dialog(nullptr, game, module);
+  TfrmKStatistics dialog(nullptr, game, module, view);
   bool hiddenWhileAsked = false;
   view.DuringMessage = [&] { hiddenWhileAsked = !dialog.isVisible(); };
 
@@ -240,7 +240,7 @@ TEST_F(StatisticsDialogTest, AGameStartedFromTheStatisticsClosesTheGameWonDialog
   Record("Player 1", 1, true);
   TfrmKGameWon won(nullptr, game, module);
   won.SetStatisticsCommand([&] {
-    TfrmKStatistics statistics(&won, game, module);
+    TfrmKStatistics statistics(&won, game, module, view);
     WhenModal<TfrmKStatistics>([&](TfrmKStatistics& d) {
       d.pgcStatistics->setCurrentIndex(2);
       d.grdLevels->selectRow(0);
@@ -258,7 +258,7 @@ TEST_F(StatisticsDialogTest, AGameStartedFromTheStatisticsClosesTheGameWonDialog
 
 TEST_F(StatisticsDialogTest, ClearingTheValuesFromThePopUpMenuFillsPageGameAgain) {
   Record("Player 1", 1, true);
-  TfrmKStatistics dialog(nullptr, game, module);
+  TfrmKStatistics dialog(nullptr, game, module, view);
   EXPECT_FALSE(dialog.grpWonLost->pieWon->isHidden());
   ASSERT_TRUE(dialog.mnuClearValues->isEnabled());
   view.Answers = {TMsgAnswer::Yes};
@@ -269,7 +269,7 @@ TEST_F(StatisticsDialogTest, ClearingTheValuesFromThePopUpMenuFillsPageGameAgain
 }
 
 TEST_F(StatisticsDialogTest, TheButtonsAndMenuCarryTheirTexts) {
-  TfrmKStatistics dialog(nullptr, game, module);
+  TfrmKStatistics dialog(nullptr, game, module, view);
   const struct {
     QPushButton* Button;
     const char* Caption;
@@ -347,7 +347,7 @@ TEST_F(StatisticsSubDialogTest, TheWonRateCountsTheLevelsInThreeClasses) {
 }
 
 TEST_F(StatisticsSubDialogTest, TheStatisticsButtonsOpenThemForTheChosenPlayerAndLevel) {
-  TfrmKStatistics dialog(nullptr, game, module);
+  TfrmKStatistics dialog(nullptr, game, module, view);
   for (QPushButton* button : {dialog.btnSession, dialog.btnSequences}) {
     ASSERT_TRUE(button->isEnabled());
     QString title;

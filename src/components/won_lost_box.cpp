@@ -71,3 +71,9 @@ void TWonLostBox::ShowCounts(long long won, long long lost) {
   lblLostPercent->setText(PercentLabel(percents.Lost));
   pieWon->SetValue(static_cast<int>(percents.Won));
 }
+
+void TWonLostBox::Clear() {
+  for (QLabel* label : {lblWonCount, lblLostCount, lblTotalCount, lblWonPercent, lblLostPercent}) label->clear();
+  pieWon->hide();
+  imgNoValues->hide();
+}

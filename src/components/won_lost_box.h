@@ -17,6 +17,8 @@ public:
   // The counts, the percentages ("##0.#" between "(" and "%)", both empty
   // when both are 0) and the pie cut to the whole won percentage.
   void ShowCounts(long long won, long long lost);
+  // Nothing shown: no counts, no pie, no picture (the statistics cannot be read).
+  void Clear();
 
   C_TPieChart* pieWon = nullptr;
   QLabel* imgNoValues = nullptr;

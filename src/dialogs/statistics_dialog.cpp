@@ -258,7 +258,11 @@ void TfrmKStatistics::FillAllPage() {
   allStale_ = false;
   const std::string player = ChosenPlayer();
   const auto levels = ReadLevelSummaries(game_, player);
-  if (!levels) return;  // no "Stat.dat": the page stays empty
+  if (!levels) {  // no "Stat.dat": the page stays empty
+    grpAllWonLost->Clear();
+    chtAllProgression->ShowPoints(TProgression());
+    return;
+  }
   const TWonLost sum = SumWonLost(*levels);
   grpAllWonLost->ShowCounts(sum.Won, sum.Lost);
   if (chkShowProgression->isChecked())

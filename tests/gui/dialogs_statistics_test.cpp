@@ -156,6 +156,24 @@ TEST_F(StatisticsDialogTest, AFreshInstallationListsAllFiveLevelsAsNotPlayed) {
   EXPECT_FALSE(dialog.btnPlayThis->isEnabled()) << "no level to play";
 }
 
+TEST_F(StatisticsDialogTest, PagesAllAndListStayEmptyWithoutTheStatisticsFile) {
+  Record("Player 1", 1, true);
+  // Without the charts, which would make the files again for the new player.
+  Preferences().Write(Pref::Show_Stat_Progression, false);
+  TfrmKStatistics dialog(nullptr, game, module, view);
+  dialog.pgcStatistics->setCurrentIndex(1);
+  EXPECT_EQ(dialog.grpAllWonLost->lblWonCount->text(), QStringLiteral("1"));
+  // The file goes, and the player changes: nothing is left of the first fill.
+  ASSERT_EQ(std::remove(DataPath("Stat.dat").c_str()), 0);
+  dialog.cmbPlayers->setCurrentText(QStringLiteral("Player 2"));
+  EXPECT_TRUE(dialog.grpAllWonLost->lblWonCount->text().isEmpty());
+  EXPECT_TRUE(dialog.grpAllWonLost->pieWon->isHidden());
+  EXPECT_TRUE(dialog.grpAllWonLost->imgNoValues->isHidden());
+  dialog.pgcStatistics->setCurrentIndex(2);
+  EXPECT_EQ(dialog.grdLevels->rowCount(), 0);
+  EXPECT_FALSE(dialog.btnPlayThis->isEnabled());
+}
+
 TEST_F(StatisticsDialogTest, ANegativeCurrentLevelStartsOnTheFirstLevel) {
   game.GameIndex = -1;
   TfrmKStatistics dialog(nullptr, game, module, view);

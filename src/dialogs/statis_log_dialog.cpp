@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <utility>
 
 #include "dialogs/clear_values_dialog.h"
 #include "dialogs/dialog_chain.h"
@@ -28,7 +29,7 @@ constexpr const char* kColumnTitles[kLogGridColumns] = {
     "Player",       "Game number", "Numbers Left", "Sugg. Move", "Undo", "Redo",
     "Errors",       "Bookmark",   "Score Sugg. Move", "Score Undo", "Score Redo", "Score Errors",
     "Score Bookmark"};
-constexpr int kColumnWidths[kLogGridColumns] = {76, 44, 56, 110, 36, 50, 100, 80, 84, 72, 44, 44,
+constexpr int kColumnWidths[kLogGridColumns] = {76, 44, 56, 110, 36, 50, 100, 92, 84, 72, 44, 44,
                                                 48, 62, 110, 72, 72, 80, 98};
 
 constexpr int kWidth = 760, kHeight = 480;
@@ -188,10 +189,12 @@ TfrmKStatisLog::TfrmKStatisLog(QWidget* owner, TSudoku_Interface& game, const st
   mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
   mnuClearValues = mnuPopup->addAction(QString::fromUtf8("清除数据..."));
   mnuClearValues->setObjectName(QStringLiteral("mnuClearValues"));
-  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(grdLog)}) {
+  // The grid reports the point in its viewport.
+  const std::pair<QWidget*, QWidget*> sources[] = {{this, this}, {grdLog, grdLog->viewport()}};
+  for (const auto& [w, area] : sources) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this,
-            [this, w](const QPoint& at) { mnuPopup->popup(w->mapToGlobal(at)); });
+            [this, area = area](const QPoint& at) { mnuPopup->popup(area->mapToGlobal(at)); });
   }
   connect(mnuClearValues, &QAction::triggered, this, [this] {
     ShowClearValuesDialog(this, game_);

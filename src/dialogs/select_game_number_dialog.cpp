@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <vector>
 
+#include "dialogs/statis_log_dialog.h"
 #include "session/chosen_game.h"
 #include "shared/game_view.h"
 #include "statistics/log_game_lists.h"
@@ -298,6 +299,7 @@ void TfrmKSelectGameNumber::done(int result) {
 
 bool ShowSelectGameNumberDialog(QWidget* owner, TSudoku_Interface& game, TGameView& view) {
   TfrmKSelectGameNumber dialog(owner, game, view);
+  dialog.SetViewLogCommand([&game](QWidget* selectDialog) { return ShowGameLogDialog(selectDialog, game); });
   dialog.exec();
   return dialog.GameStarted();
 }

@@ -259,6 +259,7 @@ TEST_F(MainWindowTest, F3ChoosesAGameByNumberAndCtrlLOpensThePlayers) {
     WaitUntil([] { return qobject_cast<TfrmKSelectGameNumber*>(QApplication::activeModalWidget()) != nullptr; });
     auto* dialog = qobject_cast<TfrmKSelectGameNumber*>(QApplication::activeModalWidget());
     if (!dialog) return;
+    EXPECT_TRUE(dialog->btnViewLog->isEnabled()) << "记录 opens the game log";
     dialog->cboNumbers->setEditText(QStringLiteral("12"));
     dialog->btnOk->click();
     answered = true;

@@ -116,7 +116,7 @@ void TBoardCanvas::ResizeBoard(bool force) {
     ShowBoard();
     return;
   }
-  TBusyCursor busy;
+  TBusyCursor busy(game_.View());
   recordedSize_ = now;
   const TComposedContent shown = renderer_.Content();
   renderer_.FitBoardToWindow(renderer_.AutomaticSize, renderer_.AutomaticSize);

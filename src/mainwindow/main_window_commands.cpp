@@ -78,10 +78,10 @@ void TfrmKMain::mnuTutorSuggestMoveClick() {
 
 void TfrmKMain::mnuHiScoresClick() {
   if (game_->StatisticsDisabled != 0) {
-    CurrentView().ShowMessage(kStatisticsDisabledMessage, TMsgIcon::Information, TMsgButtons::OK);
+    game_->View().ShowMessage(kStatisticsDisabledMessage, TMsgIcon::Information, TMsgButtons::OK);
     return;
   }
-  CurrentView().ShowHiScoreDialog(THiScoreDialogMode::Viewing, -1, -1, std::string());
+  game_->View().ShowHiScoreDialog(THiScoreDialogMode::Viewing, -1, -1, std::string());
 }
 
 void TfrmKMain::mnuHelpContentsClick() { help_->Open(); }

@@ -69,7 +69,7 @@ void ResetForNewGame(TSudoku_Interface& game) {
   game.SuggestCount = game.SuggestPenalty = 0;
   game.BookmarkCount = game.BookmarkPenalty = 0;
   game.PlacedCount = 0;
-  CurrentView().ClearSelectionHalo();
+  game.View().ClearSelectionHalo();
   game.SelectedColumn = game.LastColumn / 2;
   game.SelectedRow = game.LastRow / 2;
   game.AnimationRunning = false;
@@ -91,7 +91,7 @@ std::string WindowCaption(const TSudoku_Base& game) {
   return game.Playing ? std::string(kProgramTitle) + " - " + game.GameName : std::string(kProgramTitle);
 }
 
-void RefreshCaption(const TSudoku_Base& game) { CurrentView().SetWindowCaption(WindowCaption(game)); }
+void RefreshCaption(const TSudoku_Base& game) { game.View().SetWindowCaption(WindowCaption(game)); }
 
 int CountGivens(const TSudoku_Base& game) {
   int count = 0;
@@ -110,7 +110,7 @@ static void ShowEndedGame(TSudoku_Interface& game) {
   game.Playing = false;
   game.ClockRunning = false;
   game.SelectedColumn = game.SelectedRow = -1;
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   view.EnableGameCommands(false);
   view.ShowSelection(-1, -1);
   RefreshCaption(game);
@@ -122,7 +122,7 @@ bool ConfirmAbandon(TSudoku_Interface& game, const std::string& question) {
   if (game.AnimationRunning) return false;
   if (!game.ConfirmQuitGame) return true;
   if (!game.Playing || game.Won) return true;
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   const TMsgAnswer answer = view.ShowMessage(question, TMsgIcon::Confirmation, TMsgButtons::OKCancel);
   view.RepaintWindow();
   return answer != TMsgAnswer::Cancel;
@@ -133,8 +133,8 @@ bool StartGame(TSudoku_Interface& game, int kind, int index, std::string file, b
   if (!ConfirmAbandon(game)) return false;
   if (!EndGame(game)) return false;
 
-  TGameView& view = CurrentView();
-  TBusyCursor busy;
+  TGameView& view = game.View();
+  TBusyCursor busy(game.View());
   const int32_t oldIndex = game.GameIndex;
 
   game.Playing = true;
@@ -191,14 +191,14 @@ bool StartGame(TSudoku_Interface& game, int kind, int index, std::string file, b
 
 bool EndGame(TSudoku_Interface& game) {
   if (!game.Playing) return true;
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
 
   view.RepaintWindow();
   game.Won = IsBoardComplete(game) && !game.SolutionShown;
   const bool won = game.Won;
 
   std::optional<TBusyCursor> busy;
-  busy.emplace();
+  busy.emplace(game.View());
   game.EndTime = Now();
   game.ClockRunning = false;
   const int32_t elapsed = ElapsedSeconds(game);
@@ -211,7 +211,7 @@ bool EndGame(TSudoku_Interface& game) {
   game.Playing = false;
   view.EnableGameCommands(false);
 
-  RecordFinishedGame(game, won, elapsed, game.EndTime, game.EndTime);
+  ShowFailures(view, RecordFinishedGame(game, won, elapsed, game.EndTime, game.EndTime));
 
   Timer1Timer(game);
   view.RepaintStatusBar();
@@ -247,7 +247,7 @@ bool EndGame(TSudoku_Interface& game) {
 bool RestartGame(TSudoku_Interface& game, bool silent) {
   if (!silent) {
     if (!game.Playing) return false;
-    TGameView& view = CurrentView();
+    TGameView& view = game.View();
     if (view.ShowMessage(std::string("Restart this game?") + "\r" + "Game number: " + game.GameNumber,
                          TMsgIcon::Confirmation, TMsgButtons::OKCancel) == TMsgAnswer::Cancel) {
       view.RepaintWindow();
@@ -265,6 +265,6 @@ void AfterLoad(TSudoku_Interface& game) {
   // The full redraw counts the givens; counted here so the status bar is
   // right whatever the view draws.
   game.GivenCount = CountGivens(game);
-  CurrentView().RedrawBoard(false);
+  game.View().RedrawBoard(false);
   RefreshStatusBar(game);
 }

@@ -53,6 +53,8 @@ TGameView* currentView = &silentView;
 
 }  // namespace
 
+TGameView& SilentView() { return silentView; }
+
 TGameView& CurrentView() { return *currentView; }
 
 TGameView* SetCurrentView(TGameView* view) {

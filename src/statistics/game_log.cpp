@@ -5,7 +5,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "statistics/overall_score.h"
 #include "statistics/stat_files.h"
@@ -141,7 +140,7 @@ std::string BuildLogLine(const TSudoku_Base& game, bool won, int64_t elapsedSeco
   return line + " ";
 }
 
-bool AppendLogLine(const std::string& line) {
+bool AppendLogLine(const std::string& line, TFailures& failures) {
   const std::string path = StatisticsPath(kStatLogFileName);
   TFd file(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
   // Writers of the statistics files deny each other.
@@ -157,7 +156,7 @@ bool AppendLogLine(const std::string& line) {
   if (::ftruncate(file.Get(), static_cast<off_t>(size)) != 0) {
     // Nothing more can be done; the message says the write failed.
   }
-  CurrentView().ShowMessage(kMsgWriteErrorOnFile, TMsgIcon::Information, TMsgButtons::OK);
+  failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
   return false;
 }
 

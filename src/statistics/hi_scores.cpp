@@ -161,7 +161,7 @@ int EnterHiScore(const TSudoku_Base& game, int level, TDateTime date, TDateTime 
   if (rank >= 0 && game.ConfirmEnterHiScores) {
     std::string levelName = GameListName(game, level);
     if (levelName.empty()) levelName = TrimRight(game.GameName);
-    CurrentView().ShowHiScoreDialog(THiScoreDialogMode::NewEntry, rank, level, NewHiScoreCaption(levelName));
+    game.View().ShowHiScoreDialog(THiScoreDialogMode::NewEntry, rank, level, NewHiScoreCaption(levelName));
   }
   return rank;
 }
@@ -172,7 +172,7 @@ std::string NewHiScoreCaption(const std::string& levelName) {
 }
 
 bool StopOfferingHiScoreDialog(TSudoku_Base& game) {
-  if (CurrentView().ShowMessage(kMsgStopOfferingHiScores, TMsgIcon::Information, TMsgButtons::OKCancel) !=
+  if (game.View().ShowMessage(kMsgStopOfferingHiScores, TMsgIcon::Information, TMsgButtons::OKCancel) !=
       TMsgAnswer::OK)
     return false;
   TPreferences prefs = Preferences();

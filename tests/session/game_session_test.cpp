@@ -463,14 +463,14 @@ TEST_F(GameSessionTest, AChangeToTheLevelInPlayStillStartsANewGame) {
 }
 
 TEST_F(GameSessionTest, WithoutAMenuTheLevelOfTheGameCounts) {
-  TGameView* fake = SetCurrentView(nullptr);  // the silent view keeps no menu
+  game.AttachView(nullptr);  // the silent view keeps no menu
   game.Level = 4;
   SetLevelFromMenu(game, false);
   EXPECT_EQ(game.GameIndex, 4);
   game.Level = 5;
   SetLevelFromMenu(game, false);
   EXPECT_EQ(game.Level, 2);
-  SetCurrentView(fake);
+  game.AttachView(&view);
 }
 
 TEST_F(GameSessionTest, APreferencesFileThatCannotBeWrittenDoesNotStopTheGame) {

@@ -46,14 +46,14 @@ protected:
     game.Moves = g.Moves;
     game.GameNumber = g.Number;
     clock.Set(EncodeDateTime(g.End));
-    RecordFinishedGame(game, g.Won, g.Elapsed, Now(), Now());
+    ShowFailures(view, RecordFinishedGame(game, g.Won, g.Elapsed, Now(), Now()));
   }
 
   // A game of the current player and level with a net score and nothing else.
   void PlaySimple(bool won, int score, int elapsed = 100) {
     game.Points = score;
     game.UndoPenalty = game.RedoPenalty = game.SuggestPenalty = game.ErrorPenalty = game.BookmarkPenalty = 0;
-    RecordFinishedGame(game, won, elapsed, Now(), Now());
+    ShowFailures(view, RecordFinishedGame(game, won, elapsed, Now(), Now()));
   }
 
   TLevelRecord Record(int level, const std::string& player) {

@@ -1,6 +1,7 @@
 #include "session/game_session.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "statistics/game_recording.h"
+#include "statistics/hi_scores.h"
 #include "storage/ini_file.h"
 #include "storage/preferences.h"
 
@@ -197,8 +199,7 @@ bool EndGame(TSudoku_Interface& game) {
   game.Won = IsBoardComplete(game) && !game.SolutionShown;
   const bool won = game.Won;
 
-  std::optional<TBusyCursor> busy;
-  busy.emplace(game.View());
+  auto busy = std::make_unique<TBusyCursor>(view);
   game.EndTime = Now();
   game.ClockRunning = false;
   const int32_t elapsed = ElapsedSeconds(game);
@@ -211,7 +212,10 @@ bool EndGame(TSudoku_Interface& game) {
   game.Playing = false;
   view.EnableGameCommands(false);
 
-  ShowFailures(view, RecordFinishedGame(game, won, elapsed, game.EndTime, game.EndTime));
+  // What could not be written is shown before the hi-score dialog opens.
+  const TGameRecorded recorded = RecordFinishedGame(game, won, elapsed, game.EndTime, game.EndTime);
+  ShowFailures(view, recorded.Failures);
+  OfferNewHiScore(game, game.GameIndex, recorded.HiScoreRank);
 
   Timer1Timer(game);
   view.RepaintStatusBar();

@@ -149,13 +149,13 @@ TGameView* SetCurrentView(TGameView* view);
 // every way out (errors included).
 class TBusyCursor {
 public:
-  explicit TBusyCursor(TWindowShell& shell) : shell_(shell) { shell_.SetBusyCursor(true); }
+  explicit TBusyCursor(TWindowShell& shell) : shell_(&shell) { shell_->SetBusyCursor(true); }
   // The installed view's pointer, for the routines that still use it.
   TBusyCursor() : TBusyCursor(CurrentView()) {}
-  ~TBusyCursor() { shell_.SetBusyCursor(false); }
+  ~TBusyCursor() { shell_->SetBusyCursor(false); }
   TBusyCursor(const TBusyCursor&) = delete;
   TBusyCursor& operator=(const TBusyCursor&) = delete;
 
 private:
-  TWindowShell& shell_;
+  TWindowShell* shell_;
 };

@@ -38,23 +38,26 @@ void RecordLevel(TSudoku_Base& game, bool won, int64_t score) {
 
 }  // namespace
 
-TFailures RecordFinishedGame(TSudoku_Base& game, bool won, int32_t elapsedSeconds, TDateTime timeOfDay,
-                             TDateTime date) {
-  TFailures failures;
+TGameRecorded RecordFinishedGame(TSudoku_Base& game, bool won, int32_t elapsedSeconds, TDateTime timeOfDay,
+                                 TDateTime date) {
+  TGameRecorded recorded;
+  TFailures& failures = recorded.Failures;
   RunStep(failures, [&] { EnsureStatisticsFiles(game); });
-  if (!RecordingOn(game)) return failures;
+  if (!RecordingOn(game)) return recorded;
   // A game without a level of the game list has no place in the files.
-  if (game.GameIndex < 0 || game.GameIndex > kMaxLevelId) return failures;
+  if (game.GameIndex < 0 || game.GameIndex > kMaxLevelId) return recorded;
   const int64_t score = NetScore(game);
 
-  RunStep(failures, [&] { AppendLogLine(BuildLogLine(game, won, elapsedSeconds, score, timeOfDay, date), failures); });
+  RunStep(failures,
+          [&] { AppendLogLine(BuildLogLine(game, won, elapsedSeconds, score, timeOfDay, date), failures); });
   RunStep(failures, [&] {
     AppendProgressionRecord(game.PlayerName, ProgressionRecord(game.GameIndex, date, won), failures);
   });
   RunStep(failures, [&] { RecordLevel(game, won, score); });
   RunStep(failures, [&] {
-    EnterHiScore(game, game.GameIndex, date, timeOfDay, elapsedSeconds, score, game.GameNumber, won, game.RedoCount,
-                 game.UndoCount, game.SuggestCount, kHiScoreKeyPrefix, game.PlayerName);
+    recorded.HiScoreRank =
+        EnterHiScore(game, game.GameIndex, date, timeOfDay, elapsedSeconds, score, game.GameNumber, won,
+                     game.RedoCount, game.UndoCount, game.SuggestCount, kHiScoreKeyPrefix, game.PlayerName);
   });
-  return failures;
+  return recorded;
 }

@@ -58,7 +58,7 @@ void TfrmKMain::mnuQuitGameClick() {
   if (!ConfirmAbandon(game)) return;
   EndGame(game);
   RefreshCaption(game);
-  canvas_->DrawTableOnly();
+  canvas_->Renderer().DrawTableOnly();
   canvas_->ShowBoard();
   RefreshStatusBar(game);
 }
@@ -91,7 +91,7 @@ void TfrmKMain::mnuAboutClick() { ShowAboutDialog(this, *game_, module_); }
 void TfrmKMain::tbNumberClick(int digit) {
   TSudoku_Interface& game = *game_;
   game.SelectedNumber = digit;
-  const QRect halo = canvas_->SelectionRect();
+  const QRect halo = canvas_->Renderer().SelectionRect();
   if (game.SelectedColumn < 0 || game.SelectedRow < 0 || halo.isEmpty()) return;
   MakeMove(game, Action("mnuNumberSmall")->isChecked(), false, kShiftNone, halo.left() + game.CellWidth / 2,
            halo.top() + game.CellHeight / 2, digit);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TPreferences prefs(path);
   const TIniFile& ini = prefs.File();
 
-  // Every read parses the file afresh: one key of each form is enough.
+  // Reads share the parsed file: one key of each form is enough.
   bool formRead[6] = {};
   for (const TPrefDescription& pref : AllPreferences()) {
     bool& done = formRead[static_cast<int>(pref.Form)];

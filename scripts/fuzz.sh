@@ -31,20 +31,39 @@ if [ -n "${VORNIX_FUZZ_RUNS:-}" ]; then limit=(-runs="$VORNIX_FUZZ_RUNS"); fi
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-failed=()
 mkdir -p build-fuzz/findings
-for target in $targets; do
-  work=$project/build-fuzz/corpus/$target
+
+# One target's run; its log in build-fuzz/<target>.log, a finding makes it fail.
+run_target() {
+  local target=$1 work=$project/build-fuzz/corpus/$1
   mkdir -p "$work"
-  echo "fuzz: $target (${VORNIX_FUZZ_RUNS:-$seconds s})"
-  if ! build-fuzz/bin/"$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-       -print_final_stats=1 -artifact_prefix="$project/build-fuzz/findings/$target-" \
-       "$work" "$project/fuzz/corpus/$target" >"build-fuzz/$target.log" 2>&1; then
+  build-fuzz/bin/"$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -print_final_stats=1 -artifact_prefix="$project/build-fuzz/findings/$target-" \
+    "$work" "$project/fuzz/corpus/$target" >"build-fuzz/$target.log" 2>&1
+}
+
+# The targets run side by side, as many at a time as there are build jobs.
+declare -A running=()
+failed=()
+finish_one() {
+  local pid status=0
+  wait -n -p pid || status=$?
+  local target=${running[$pid]}
+  unset "running[$pid]"
+  echo "fuzz: $target done"
+  if [ "$status" -ne 0 ]; then
     tail -n 40 "build-fuzz/$target.log"
     failed+=("$target")
   fi
   grep -E '^stat::number_of_executed_units|^Done [0-9]+ runs' "build-fuzz/$target.log" || true
+}
+for target in $targets; do
+  [ ${#running[@]} -ge "$jobs" ] && finish_one
+  echo "fuzz: $target (${VORNIX_FUZZ_RUNS:-$seconds s})"
+  run_target "$target" &
+  running[$!]=$target
 done
+while [ ${#running[@]} -gt 0 ]; do finish_one; done
 if [ ${#failed[@]} -ne 0 ]; then
   echo "fuzz: findings in ${failed[*]} (inputs in build-fuzz/findings/)" >&2
   exit 1

@@ -323,6 +323,22 @@ void TBoardRenderer::DrawCell(int column, int row, bool count) {
   MarkDirty(erase);
 }
 
+void TBoardRenderer::DrawTile(int digit, bool given, int x, int y) {
+  const int line = game_.CellLine;
+  const QRect piece(game_.GridOriginX - line, game_.GridOriginY - line, game_.CellWidth + 2 * line,
+                    game_.CellHeight + 2 * line);
+  const QRect tile(QPoint(x, y), piece.size());
+  QPainter painter(&composedImage_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(tile.topLeft(), tableImage_, piece);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  // The piece begins a pixel before the cell's line: the digit lies within
+  // it where the cell's own digit lies, inside the line.
+  if (digit >= 1 && digit <= 9)
+    painter.drawImage(x + 2 * line, y + 2 * line, digitImages_[given ? 0 : 1][digit - 1]);
+  MarkDirty(tile);
+}
+
 void TBoardRenderer::DrawPauseCover() {
   EnsureComposedSize();
   {

@@ -103,6 +103,11 @@ public:
   void DrawCell(int column, int row, bool count);
   // The board covered for the pause: the default green fading to black.
   void DrawPauseCover();
+  // A tile of the winning animations with its top-left corner at (x, y): the
+  // table image's top-left cell with the lines around it and, for a digit
+  // 1..9, its given-style or player's picture. Tiles are never erased; they
+  // pile up until the next full redraw.
+  void DrawTile(int digit, bool given, int x, int y);
 
   // --- The halo ---------------------------------------------------------------
   void BuildSelectionImages();

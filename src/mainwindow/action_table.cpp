@@ -29,14 +29,14 @@ const std::vector<TMainAction>& MainActions() {
       // place, group line, name, caption, shortcut, icon, handler, rule [, tool tip, kind, tag]
       {P::FileMenu, false, "mnuNew", "新游戏", "F2", Small(SmallImage::New), Run(&F::mnuNewClick), R::Always},
       {P::FileMenu, true, "mnuRestart", "重新开始", "Ctrl+F2", kNoIcon, Run(&F::mnuRestartGameClick), R::Always},
-      {P::FileMenu, false, "mnuSelect", "选择游戏编号(&E)...", "F3", Small(SmallImage::Select), kNoHandler,
-       R::NotYetAvailable},
+      {P::FileMenu, false, "mnuSelect", "选择游戏编号(&E)...", "F3", Small(SmallImage::Select),
+       Run(&F::mnuSelectClick), R::Always},
       {P::FileMenu, true, "mnuSaveGame", "保存(&S)", "Ctrl+Shift+F12", Small(SmallImage::Save),
        Run(&F::mnuSaveGameClick), R::Always},
       {P::FileMenu, false, "mnuLoadGame", "打开保存的游戏...", "", kNoIcon, Run(&F::mnuLoadGameClick), R::Always},
       {P::FileMenu, true, "mnuPrint", "打印游戏...", "", Small(SmallImage::Printer), kNoHandler, R::NotYetAvailable},
-      {P::FileMenu, true, "mnuPlayers", "玩家(&P)...", "Ctrl+L", Small(SmallImage::Players), kNoHandler,
-       R::NotYetAvailable},
+      {P::FileMenu, true, "mnuPlayers", "玩家(&P)...", "Ctrl+L", Small(SmallImage::Players),
+       Run(&F::mnuPlayersClick), R::Always},
       {P::FileMenu, true, "mnuHoldAndExit", "保留并退出(&H)...", "", kNoIcon, Run(&F::mnuHoldAndExitClick), R::Always},
       {P::FileMenu, false, "mnuExit", "退出(&X)", "", kNoIcon, Run(&F::mnuEsciClick), R::Always},
 
@@ -70,7 +70,7 @@ const std::vector<TMainAction>& MainActions() {
 
       {P::ToolsMenu, false, "mnuCustomize", "定制(&U)...", "Ctrl+U", Small(SmallImage::OptionsLayout), kNoHandler,
        R::NotYetAvailable},
-      {P::ToolsMenu, true, "mnuComments", "注释(&M)...", "", kNoIcon, kNoHandler, R::NotYetAvailable},
+      {P::ToolsMenu, true, "mnuComments", "注释(&M)...", "", kNoIcon, Run(&F::mnuCommentsClick), R::Always},
 
       {P::HelpMenu, false, "mnuHelpContents", "内容(&C)", "F1", Small(SmallImage::Help), Run(&F::mnuHelpContentsClick),
        R::Always},

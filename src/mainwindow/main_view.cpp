@@ -6,20 +6,39 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "board/board_canvas.h"
+#include "board/winning_animation_player.h"
 #include "components/msg_advice.h"
 #include "dialogs/hi_score_dialog.h"
 #include "dialogs/hold_and_exit_dialog.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/message_box.h"
+#include "storage/preferences.h"
 
 namespace {
 
-// The winning animation waits this long before its input filter goes on, so
-// the click that won the game does not end it at once.
+// A won game waits this long before the animation's input filter goes on.
 constexpr int kAnimationStartDelay = 200;
+
+// Where the animation's tiles fly. The canvas is the client area, its free
+// area the whole canvas; the outer size adds what the window's frame adds,
+// as the frame lies around a client area that holds the bars.
+TAnimationArea AnimationArea(const TfrmKMain& window, const TBoardCanvas& canvas) {
+  const QSize frame = window.frameGeometry().size() - window.geometry().size();
+  const QRect free = canvas.Renderer().FreeBoardArea();
+  TAnimationArea area;
+  area.ClientWidth = canvas.width();
+  area.ClientHeight = canvas.height();
+  area.Width = area.ClientWidth + std::max(0, frame.width());
+  area.Height = area.ClientHeight + std::max(0, frame.height());
+  area.Top = free.top();
+  area.Bottom = free.top() + free.height();
+  return area;
+}
 
 }  // namespace
 
@@ -54,9 +73,33 @@ QString GameFileDialogFolder(const std::string& folder) {
   return QDir::homePath();
 }
 
-TMainView::TMainView(TfrmKMain& window) : window_(window), previous_(SetCurrentView(this)) {}
+namespace {
 
-TMainView::~TMainView() { SetCurrentView(previous_); }
+// The main views alive. A window made while another still stands installs
+// its view over that one's; when the older goes first, it leaves the chain
+// rather than be installed again, gone, when the newer goes.
+std::vector<TMainView*>& LiveMainViews() {
+  static std::vector<TMainView*> views;
+  return views;
+}
+
+}  // namespace
+
+TMainView::TMainView(TfrmKMain& window)
+    : window_(window),
+      previous_(SetCurrentView(this)),
+      animation_(std::make_unique<TWinningAnimationPlayer>(window.Game(), window.Canvas().Renderer(),
+                                                           [&window] { window.Canvas().ShowBoard(); })) {
+  LiveMainViews().push_back(this);
+}
+
+TMainView::~TMainView() {
+  std::vector<TMainView*>& live = LiveMainViews();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  for (TMainView* view : live)
+    if (view->previous_ == this) view->previous_ = previous_;
+  if (&CurrentView() == this) SetCurrentView(previous_);
+}
 
 TMsgAnswer TMainView::ShowMessage(const std::string& text, TMsgIcon icon, TMsgButtons buttons) {
   return ShowMessageBox(&window_, text, icon, buttons);
@@ -133,14 +176,26 @@ void TMainView::SetLevelButtonCaption(const std::string& caption) {
   window_.SetLevelButtonCaption(QString::fromStdString(caption));
 }
 
+// The wait is held, not spent handling messages: nothing the player does in
+// it runs a command, and a press in it reaches the filter once that is on.
 void TMainView::BeginWinningAnimation() {
-  WaitWithoutInput(kAnimationStartDelay);
+  QThread::msleep(kAnimationStartDelay);
   window_.Canvas().SetAnimationInputFilter(true);
 }
 
-// The winning animations come later: a won game goes straight on from its
-// message to the game won dialog, and the filter is taken away again.
-void TMainView::RunWinningAnimation() { window_.Canvas().SetAnimationInputFilter(false); }
+void TMainView::RunWinningAnimation(std::function<void()> finished) {
+  const TPreferences prefs = Preferences();
+  RunWinningAnimation(prefs.Read(Pref::Winning_Animations), prefs.Read(Pref::Winning_Animations_Time),
+                      std::move(finished));
+}
+
+void TMainView::RunWinningAnimation(const std::string& kind, int seconds, std::function<void()> finished) {
+  window_.activateWindow();  // the keys go to the main window, whose filter ends the animation
+  animation_->Run(kind, seconds, AnimationArea(window_, window_.Canvas()), [this, finished = std::move(finished)] {
+    window_.Canvas().SetAnimationInputFilter(false);
+    if (finished) finished();
+  });
+}
 
 // Closed with no game in progress, the dialog leaves only the background.
 void TMainView::ShowGameWonDialog() {

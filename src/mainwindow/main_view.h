@@ -7,12 +7,15 @@
 // is also the installed view of the few storage routines that still look it
 // up (CurrentView).
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "shared/game_view.h"
 
 class TfrmKMain;
+class TWinningAnimationPlayer;
 
 class TMainView : public TGameView {
 public:
@@ -50,15 +53,21 @@ public:
   int CheckedLevelMenuItem() override;
   void SetLevelButtonCaption(const std::string& caption) override;
   void BeginWinningAnimation() override;
-  void RunWinningAnimation() override;
+  void RunWinningAnimation(std::function<void()> finished) override;
   void ShowGameWonDialog() override;
   void CloseMainWindow() override;
   bool ChooseGameFile(TGameFileDialog& dialog) override;
   THoldAndExitChoice ShowHoldAndExitDialog() override;
 
+  // The animation `kind` for `seconds` over the board canvas, from the event
+  // loop; `finished` once it has ended and its input filter is off.
+  void RunWinningAnimation(const std::string& kind, int seconds, std::function<void()> finished);
+  TWinningAnimationPlayer& WinningAnimation() { return *animation_; }
+
 private:
   TfrmKMain& window_;
   TGameView* previous_;
+  std::unique_ptr<TWinningAnimationPlayer> animation_;
 };
 
 // Waits so many milliseconds while the window keeps painting; input waits.

@@ -175,7 +175,9 @@ void TfrmKMain::RestoreWindowState() {
 }
 
 void TfrmKMain::CreateLongLivedWindows() {
-  if (!gameWon_) gameWon_ = new TfrmKGameWon(this, *game_, module_);
+  if (gameWon_) return;
+  gameWon_ = new TfrmKGameWon(this, *game_, module_);
+  gameWon_->SetSelectGameCommand([this] { mnuSelectClick(); });
 }
 
 void TfrmKMain::m_AppActivate() {

@@ -130,8 +130,10 @@ public:
   // --- Commands -----------------------------------------------------------------------
   void mnuNewClick();
   void mnuRestartGameClick();
+  void mnuSelectClick();
   void mnuSaveGameClick();
   void mnuLoadGameClick();
+  void mnuPlayersClick();
   void mnuHoldAndExitClick();
   void mnuEsciClick();
   void mnuUndoClick();
@@ -144,6 +146,7 @@ public:
   void mnuSolveClick();
   void mnuTutorSuggestMoveClick();
   void mnuHiScoresClick();
+  void mnuCommentsClick();
   void mnuHelpContentsClick();
   void mnuAboutClick();
   void tbNumberClick(int digit);

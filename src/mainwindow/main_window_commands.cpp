@@ -6,11 +6,15 @@
 #include "board/board_canvas.h"
 #include "board/keyboard_input.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/comments_dialog.h"
+#include "dialogs/players_dialog.h"
+#include "dialogs/select_game_number_dialog.h"
 #include "engine/moves.h"
 #include "engine/pause.h"
 #include "engine/status_bar.h"
 #include "engine/undo.h"
 #include "mainwindow/help_window.h"
+#include "mainwindow/main_view.h"
 #include "mainwindow/main_window.h"
 #include "session/bookmarks.h"
 #include "session/game_file_commands.h"
@@ -23,8 +27,10 @@ void TfrmKMain::mnuNewClick() {
 }
 
 void TfrmKMain::mnuRestartGameClick() { RestartGame(*game_, false); }
+void TfrmKMain::mnuSelectClick() { ShowSelectGameNumberDialog(this, *game_, *view_); }
 void TfrmKMain::mnuSaveGameClick() { SaveGameCommand(*game_); }
 void TfrmKMain::mnuLoadGameClick() { OpenGameCommand(*game_); }
+void TfrmKMain::mnuPlayersClick() { ShowPlayersDialog(this, *game_, *view_); }
 
 void TfrmKMain::mnuHoldAndExitClick() {
   game_->HoldRequested = true;
@@ -83,6 +89,8 @@ void TfrmKMain::mnuHiScoresClick() {
   }
   game_->View().ShowHiScoreDialog(THiScoreDialogMode::Viewing, -1, -1, std::string());
 }
+
+void TfrmKMain::mnuCommentsClick() { ShowCommentsDialog(this, *game_, module_); }
 
 void TfrmKMain::mnuHelpContentsClick() { help_->Open(); }
 

@@ -191,6 +191,24 @@ bool StartGame(TSudoku_Interface& game, int kind, int index, std::string file, b
   return true;
 }
 
+// The end of a game after the winning animation, or at once for a game
+// that was not won: a close asked for during the animation closes the window
+// now; otherwise a won game shows the game won dialog.
+static bool FinishEndGame(TSudoku_Interface& game, bool won) {
+  TGameView& view = game.View();
+  if (game.CloseAfterGame == 1) {
+    view.CloseMainWindow();
+    return false;
+  }
+  if (won && !game.Playing) {
+    view.RepaintWindow();
+    const bool showDialog = Preferences().Read(Pref::Show_Game_Won_Dialog_Box);
+    if (game.StatisticsDisabled == 0 && showDialog) view.ShowGameWonDialog();
+  }
+  view.RepaintWindow();
+  return true;
+}
+
 bool EndGame(TSudoku_Interface& game) {
   if (!game.Playing) return true;
   TGameView& view = game.View();
@@ -222,30 +240,20 @@ bool EndGame(TSudoku_Interface& game) {
 
   game.Won = false;
   game.CloseAfterGame = 0;
-
-  if (won) {
-    busy.reset();
-    game.AnimationRunning = true;  // the animation's input filter clears it
-    view.BeginWinningAnimation();
-    PlayEventSound(game, kSoundWon, game.SoundsGameWon);
-    view.RunWinningAnimation();
-    game.AnimationRunning = false;
-  }
   busy.reset();
+  if (!won) return FinishEndGame(game, false);
 
-  // The player closed the window during the animation: it closes now.
-  if (game.CloseAfterGame == 1) {
-    view.CloseMainWindow();
-    return false;
-  }
-
-  if (won && !game.Playing) {
-    view.RepaintWindow();
-    const bool showDialog = Preferences().Read(Pref::Show_Game_Won_Dialog_Box);
-    if (game.StatisticsDisabled == 0 && showDialog) view.ShowGameWonDialog();
-  }
-  view.RepaintWindow();
-  return true;
+  game.AnimationRunning = true;  // the animation's input filter clears it
+  view.BeginWinningAnimation();
+  PlayEventSound(game, kSoundWon, game.SoundsGameWon);
+  // The animation runs from the event loop; the rest of the end follows it.
+  // A view that shows none finishes before RunWinningAnimation returns.
+  const auto finished = std::make_shared<std::optional<bool>>();
+  view.RunWinningAnimation([&game, finished] {
+    game.AnimationRunning = false;
+    *finished = FinishEndGame(game, true);
+  });
+  return finished->value_or(false);
 }
 
 bool RestartGame(TSudoku_Interface& game, bool silent) {

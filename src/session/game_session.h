@@ -34,9 +34,11 @@ bool StartGame(TSudoku_Interface& game, int kind, int index, std::string file, b
 
 // Ends the game in progress: stops the clock, adds the winning bonuses to a
 // won game, records the game (won only with a complete board and no shown
-// solution), then for a won game runs the winning animation and shows the
-// game won dialog. True with no game in progress. False only when the main
-// window was closed during the animation.
+// solution), then for a won game starts the winning animation, after which
+// the game won dialog follows. True with no game in progress. False when the
+// main window was closed during the animation, and while the animation still
+// runs from the event loop (the rest of the end follows it): in either case
+// the caller goes no further.
 bool EndGame(TSudoku_Interface& game);
 
 // The restart command (silent: the game won dialog's restart, which asks

@@ -26,7 +26,9 @@ public:
   void EndPauseScreen() override {}
   void PickRandomBackground() override {}
   void BeginWinningAnimation() override {}
-  void RunWinningAnimation() override {}
+  void RunWinningAnimation(std::function<void()> finished) override {
+    if (finished) finished();
+  }
 
   void SetWindowCaption(const std::string&) override {}
   void SetStatusPanel(int, const std::string&) override {}

@@ -10,6 +10,7 @@
 //                   command states, level menu, pointer, closing
 //   TGameQuestions  what waits for the player: messages, advisories, file
 //                   dialogs, the hi-score, game won and hold-and-exit dialogs
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,11 +70,13 @@ public:
   // A background chosen at random for a new game; draws from RandomSeed.
   virtual void PickRandomBackground() = 0;
   // The winning animation of a won game. Begin waits 200 ms and installs the
-  // input filter whose key or button press clears AnimationRunning; Run runs
-  // the animation of the preferences while AnimationRunning holds and returns
-  // once it has ended, the filter removed.
+  // input filter whose key or button press clears AnimationRunning. Run
+  // starts the animation of the preferences and returns: it runs from the
+  // event loop while AnimationRunning holds. Once it has ended (the filter
+  // removed, AnimationRunning false) `finished` is called; a view with
+  // nothing to show calls it before Run returns.
   virtual void BeginWinningAnimation() = 0;
-  virtual void RunWinningAnimation() = 0;
+  virtual void RunWinningAnimation(std::function<void()> finished) = 0;
 };
 
 // The window shell: everything of the main window but the board and the

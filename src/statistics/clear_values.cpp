@@ -79,7 +79,8 @@ TFailures ClearStatistics(const TSudoku_Base& game, std::optional<int> level,
       const std::string section = LevelSection(*level);
       for (const std::string& key : ListSectionKeys(statPath, section)) ZeroRecord(section, key);
     } else {
-      DeleteStatisticsFile(statPath);
+      // One replacement: a kill never leaves the file missing or half made.
+      if (!RenewStatisticsFile(kStatFileName)) failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
       DeleteStatisticsFile(StatisticsPath(kStatUniFileName));
       EnsureStatisticsFiles(game);
     }
@@ -95,15 +96,20 @@ TFailures ClearStatistics(const TSudoku_Base& game, std::optional<int> level,
   return failures;
 }
 
-void ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player) {
+TFailures ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player) {
+  TFailures failures;
   const std::string path = StatisticsPath(kStatScoresFileName);
-  if (!FileExists(path)) return;
+  if (!FileExists(path)) return failures;
   if (!level && !player) {
-    DeleteStatisticsFile(path);
+    // The emptied tables and the mark that they were cleared, in one
+    // replacement of the file.
+    const std::string cleared =
+        std::string("\r\n[") + kHiScoresClearedSection + "]\r\n" + kHiScoresClearedKey + "=Y\r\n";
+    if (!RenewStatisticsFile(kStatScoresFileName, cleared))
+      failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
     EnsureStatisticsFiles(game);
-    AppendSection(path, kHiScoresClearedSection, {kHiScoresClearedKey}, {"Y"});
     DeleteStatisticsFile(StatisticsPath(kStatOverallFileName));
-    return;
+    return failures;
   }
   const std::vector<TOverallScore> ranking = ReadOverallScores(game);
   const std::vector<int> levels = level ? std::vector<int>{*level} : GameListLevels(game);
@@ -135,13 +141,15 @@ void ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std
     kept.resize(kHiScoreRanks, EmptyHiScoreSlot());
     OverwriteSectionValues(path, section, keys, kept);
   }
+  return failures;
 }
 
 TFailures ClearAllValues(TSudoku_Base& game, const std::vector<std::string>& players) {
   TFailures failures = ClearStatistics(game, std::nullopt, std::nullopt);
   game.SessionWon = 0;
   game.SessionLost = 0;
-  ClearHiScores(game, std::nullopt, std::nullopt);
+  const TFailures hiScores = ClearHiScores(game, std::nullopt, std::nullopt);
+  failures.insert(failures.end(), hiScores.begin(), hiScores.end());
   for (const std::string& player : players) DeleteStatisticsFile(ProgressionFilePath(player));
   return failures;
 }
@@ -186,6 +194,7 @@ bool ShortenLog(const TSudoku_Base& game, int64_t keep, TFailures& failures) {
     failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
     return false;
   }
+  NoteFileChange();
   if (::rename(tempPath.c_str(), logPath.c_str()) != 0) {
     ::unlink(tempPath.c_str());
     failures.push_back({RenameErrorMessage(tempPath, logPath), TMsgIcon::Information});
@@ -220,7 +229,7 @@ bool ClearByPlayerAndLevelCommand(TSudoku_Base& game, TClearMode mode, std::opti
     ShowFailures(game.View(), ClearStatistics(game, level, player));
   } else {
     TBusyCursor busy(game.View());
-    ClearHiScores(game, level, player);
+    ShowFailures(game.View(), ClearHiScores(game, level, player));
   }
   if (!level || *level == game.GameIndex || !player) {
     game.SessionWon = 0;

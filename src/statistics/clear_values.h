@@ -37,7 +37,7 @@ TFailures ClearStatistics(const TSudoku_Base& game, std::optional<int> level,
 // the level's table (or every table of the game list), the players' level
 // bests going back to zero in the overall scores, and the table is closed up
 // with empty slots; such a table gets the defaults again when next read.
-void ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player);
+TFailures ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player);
 
 // Statistics, hi-scores and log of every player and level; the session counts
 // go to 0 and the progression files of the listed players are deleted.

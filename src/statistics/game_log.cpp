@@ -8,6 +8,7 @@
 #include "shared/number_format.h"
 #include "statistics/overall_score.h"
 #include "statistics/stat_files.h"
+#include "storage/file_util.h"
 #include "storage/positional_io.h"
 #include "storage/text_util.h"
 #include "storage/util_ini.h"
@@ -142,6 +143,9 @@ std::string BuildLogLine(const TSudoku_Base& game, bool won, int64_t elapsedSeco
 
 bool AppendLogLine(const std::string& line, TFailures& failures) {
   const std::string path = StatisticsPath(kStatLogFileName);
+  // The first line makes the log whole or not at all: a kill never leaves it
+  // empty.
+  if (!FileExists(path) && CreateFileContents(path, line + "\r\n")) return true;
   TFd file(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
   // Writers of the statistics files deny each other.
   if (!file.Ok() || ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) throw EFOpenError();

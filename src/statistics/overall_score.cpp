@@ -257,5 +257,7 @@ void UpdateOverallScore(const TSudoku_Base& game, int level, const std::string& 
       DisguiseOverallValue(plainScore), DisguiseOverallValue(plainTime),
       DisguiseOverallValue(PlainCheck(kOverallScoreTag, plainScore, plainTime)),
       DisguiseOverallValue(PlainBestScore(score)), DisguiseOverallValue(PlainBestTime(elapsedSeconds))};
-  for (size_t i = 0; i < keys.size(); ++i) WriteKeyValue(path, player, keys[i], newValues[i]);
+  // One replacement of the file: a kill never leaves totals that disagree
+  // with the bests, whose failed check would reset every player's scores.
+  WriteKeyValues(path, player, keys, newValues);
 }

@@ -76,8 +76,8 @@ TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player
 // damaged stored value resets the file and drops the update. The new result
 // becomes the best when forced, or when the score is positive and higher
 // than the best, or equal with a shorter time; then the totals follow and the
-// five keys are written in place. Forced with a score of 0, the best of the
-// level goes back to zero.
+// five keys are written in one replacement of the file. Forced with a score
+// of 0, the best of the level goes back to zero.
 void UpdateOverallScore(const TSudoku_Base& game, int level, const std::string& player, int64_t score,
                         int64_t elapsedSeconds, bool force);
 

@@ -1,7 +1,6 @@
 #include "statistics/stat_files.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <optional>
 #include <unistd.h>
 
@@ -12,22 +11,12 @@
 
 namespace {
 
-// Creates the file with the given bytes unless it exists. A file is never
-// truncated here: one that exists, whatever it holds, stays as it is.
+// Creates the file with the given bytes unless it exists, whole or not at
+// all: a half-written header would be read as a damaged file ever after. A
+// file is never truncated here: one that exists stays as it is.
 void CreateIfMissing(const std::string& path, const std::string& bytes) {
   if (path.empty() || FileExists(path)) return;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  // A half-written header would be read as a damaged file ever after.
-  if (done != bytes.size()) ::unlink(path.c_str());
+  CreateFileContents(path, bytes);
 }
 
 std::string VersionHeader(const char* key) {
@@ -68,8 +57,13 @@ void EnsureStatisticsFiles(const std::string& player) {
 
 void EnsureStatisticsFiles(const TSudoku_Base& game) { EnsureStatisticsFiles(game.PlayerName); }
 
+bool RenewStatisticsFile(const std::string& fileName, const std::string& extra) {
+  return ReplaceFileContents(StatisticsPath(fileName), VersionHeader(kStatVersionKey) + extra);
+}
+
 bool DeleteStatisticsFile(const std::string& path) {
   if (path.empty()) return true;
+  NoteFileChange();
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 

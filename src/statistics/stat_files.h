@@ -60,6 +60,11 @@ void EnsureStatisticsFiles(const std::string& player);
 // The same for the game's current player.
 void EnsureStatisticsFiles(const TSudoku_Base& game);
 
+// Replaces "Stat.dat" or "Stat_scr.dat" by a new file holding its version
+// header and then `extra`, in one replacement: a kill leaves the old file or
+// the new one. False when it could not be written.
+bool RenewStatisticsFile(const std::string& fileName, const std::string& extra = std::string());
+
 // Deletes a file; a file that does not exist is no failure.
 bool DeleteStatisticsFile(const std::string& path);
 

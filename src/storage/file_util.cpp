@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
@@ -15,6 +16,9 @@ namespace {
 const size_t kWriteBufferSize = 64 * 1024;
 
 TRenameFunction renameFunction = ::rename;
+
+int64_t fileChangeCount = 0;
+int64_t fileChangeLimit = 0;
 
 bool WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
@@ -40,7 +44,36 @@ std::string ResolveLink(const std::string& path) {
 
 }  // namespace
 
+void NoteFileChange() {
+  ++fileChangeCount;
+  if (fileChangeLimit != 0 && fileChangeCount >= fileChangeLimit) ::_exit(kFileChangeLimitExitCode);
+}
+
+void SetFileChangeLimitForTests(int64_t limit) {
+  fileChangeLimit = limit;
+  fileChangeCount = 0;
+}
+
+int64_t FileChangeCount() { return fileChangeCount; }
+
 void SetReplacementRenameForTests(TRenameFunction rename) { renameFunction = rename ? rename : ::rename; }
+
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  NoteFileChange();
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: check, then rename.
+  if (FileExists(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool CreateFileContents(const std::string& path, const std::string& bytes) {
+  TReplacementFile out(path);
+  return out.Ok() && out.Write(bytes) && out.CommitNew();
+}
 
 bool FileExists(const std::string& path) {
   struct stat st {};
@@ -206,17 +239,21 @@ bool TReplacementFile::Flush() {
   return ok;
 }
 
-bool TReplacementFile::Commit() {
+bool TReplacementFile::Commit() { return Finish(true); }
+
+bool TReplacementFile::CommitNew() { return Finish(false); }
+
+bool TReplacementFile::Finish(bool replace) {
   if (fd_ < 0) return false;
   bool ok = Flush();
   // A file the user made read-only stays as it is, as an in-place write
   // would fail on it.
-  if (ok && FileExists(target_) && ::access(target_.c_str(), W_OK) != 0) ok = false;
+  if (ok && replace && FileExists(target_) && ::access(target_.c_str(), W_OK) != 0) ok = false;
   // Keep the permissions of the file being replaced; a new file gets the
   // usual ones (mkstemp would leave it private).
   struct stat st {};
   mode_t mode;
-  if (::stat(target_.c_str(), &st) == 0) {
+  if (replace && ::stat(target_.c_str(), &st) == 0) {
     mode = st.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -227,7 +264,12 @@ bool TReplacementFile::Commit() {
   const int saved = errno;
   ok = ::close(fd_) == 0 && ok;
   fd_ = -1;
-  ok = ok && renameFunction(path_.c_str(), target_.c_str()) == 0;
+  if (ok && replace) {
+    NoteFileChange();
+    ok = renameFunction(path_.c_str(), target_.c_str()) == 0;
+  } else if (ok) {
+    ok = RenameNoReplace(path_, target_);
+  }
   if (!ok) {
     const int failure = errno ? errno : saved;
     ::unlink(path_.c_str());

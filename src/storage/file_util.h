@@ -27,9 +27,18 @@ bool LoadLines(const std::string& path, std::vector<std::string>& lines);
 // Each line followed by CR LF, written through a replacement file.
 bool SaveLines(const std::string& path, const std::vector<std::string>& lines);
 
+// Renames without replacing an existing file: false (errno EEXIST) when `to`
+// exists, which then stays as it was.
+bool RenameNoReplace(const std::string& from, const std::string& to);
+
 // Writes the whole file through a replacement file; false (errno set) when it
 // could not be written, the old file then being untouched.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+// Creates a file that does not exist yet, whole or not at all: the bytes go
+// to a replacement file that takes the name only when no file has it. False
+// when the file exists or could not be written.
+bool CreateFileContents(const std::string& path, const std::string& bytes);
 
 // Replacement files are named "rpl" + six letters or digits + ".tmp".
 inline constexpr const char* kReplacementFilePrefix = "rpl";
@@ -65,16 +74,31 @@ public:
   // when any step fails: the target is then untouched and the temporary file
   // is removed.
   bool Commit();
+  // The same for a target that must not exist yet: false (errno EEXIST),
+  // the existing file untouched, when it does.
+  bool CommitNew();
   // Removes the temporary file without touching the target.
   void Discard();
 
 private:
   bool Flush();
+  bool Finish(bool replace);
   std::string target_;
   std::string path_;
   int fd_ = -1;
   std::string buffer_;
 };
+
+// Crash-safety tests: every call that changes a stored file (a rename of a
+// replacement over its target, a write in place, an append, a cut, a delete)
+// first passes through NoteFileChange. With a limit of N set, the N-th such
+// call (from 1) ends the process at once with _exit(kFileChangeLimitExitCode),
+// before it changes anything, as a kill would. Off (0) unless a test sets it;
+// counting costs one increment.
+inline constexpr int kFileChangeLimitExitCode = 86;
+void NoteFileChange();
+void SetFileChangeLimitForTests(int64_t limit);  // 0: never stop; resets the count
+int64_t FileChangeCount();                       // calls since the last SetFileChangeLimitForTests
 
 // Tests put a failing rename here to see how callers handle a replacement
 // that cannot take the target's place; nullptr restores ::rename.

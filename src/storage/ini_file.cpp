@@ -1,5 +1,12 @@
 #include "storage/ini_file.h"
 
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <sys/stat.h>
+
+#include "shared/game_view.h"
 #include "storage/file_util.h"
 #include "storage/text_util.h"
 
@@ -57,10 +64,96 @@ TParsed ParseText(std::string fileText) {
   return parsed;
 }
 
-TParsed Parse(const std::string& fileName) {
+// What tells one state of a file from another: a replacement is a new file,
+// an edit in place changes the size or the times.
+struct TFileStamp {
+  bool Exists = false;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  int64_t Modified = 0, Changed = 0;  // nanoseconds
+  bool operator==(const TFileStamp& o) const {
+    return Exists == o.Exists && Device == o.Device && Inode == o.Inode && Size == o.Size &&
+           Modified == o.Modified && Changed == o.Changed;
+  }
+};
+
+TFileStamp StampOf(const std::string& fileName) {
+  TFileStamp stamp;
+  struct stat st {};
+  if (::stat(fileName.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return stamp;
+  stamp.Exists = true;
+  stamp.Device = st.st_dev;
+  stamp.Inode = st.st_ino;
+  stamp.Size = st.st_size;
+  stamp.Modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.Changed = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return stamp;
+}
+
+int64_t NowNanoseconds() {
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Each profile file is read and parsed once and kept, for as long as the
+// file stays as it was read or as we wrote it: a preference read costs a
+// look at the file's stamp, not a parse of the whole file.
+struct TCachedFile {
+  TFileStamp Stamp;
+  std::shared_ptr<const TParsed> Parsed;
+  int64_t CheckedAt = 0;  // when the kept text was last known to be the file's
+  bool TooLarge = false;
+  bool Told = false;  // the too-large message was shown this run
+};
+
+// File times move in ticks of some milliseconds: a second edit within the
+// tick of the first keeps the stamp when it keeps the size. A file changed
+// less than this before it was last checked is compared byte for byte.
+const int64_t kStampTrustNanoseconds = 1000000000;
+
+bool StampAloneTells(const TCachedFile& entry) {
+  if (!entry.Stamp.Exists || entry.TooLarge) return true;
+  return entry.CheckedAt - std::max(entry.Stamp.Modified, entry.Stamp.Changed) > kStampTrustNanoseconds;
+}
+
+std::map<std::string, TCachedFile>& Cache() {
+  static std::map<std::string, TCachedFile> cache;
+  return cache;
+}
+
+TCachedFile& CachedFile(const std::string& fileName) {
+  TCachedFile& entry = Cache()[fileName];
+  const int64_t now = NowNanoseconds();
+  const TFileStamp stamp = StampOf(fileName);
+  const bool sameStamp = entry.Parsed && entry.Stamp == stamp;
+  if (sameStamp && StampAloneTells(entry)) return entry;
+  const bool tooLarge = stamp.Exists && static_cast<uint64_t>(stamp.Size) > kMaxProfileFileBytes;
   std::string text;
-  ReadFileBytes(fileName, text);  // a missing file reads as empty
-  return ParseText(std::move(text));
+  if (stamp.Exists && !tooLarge) ReadFileBytes(fileName, text, kMaxProfileFileBytes);  // a missing file reads as empty
+  entry.Stamp = stamp;
+  entry.CheckedAt = now;
+  if (sameStamp && text == entry.Parsed->Text) return entry;
+  entry.TooLarge = tooLarge;
+  entry.Parsed = std::make_shared<const TParsed>(ParseText(std::move(text)));
+  if (!entry.TooLarge) entry.Told = false;
+  if (entry.TooLarge && !entry.Told) {
+    entry.Told = true;
+    CurrentView().ShowMessage(kMsgProfileFileTooLarge + fileName, TMsgIcon::Warning, TMsgButtons::OK);
+  }
+  return entry;
+}
+
+// The file as parsed; a file far too large for a profile file reads as empty.
+std::shared_ptr<const TParsed> Parse(const std::string& fileName) { return CachedFile(fileName).Parsed; }
+
+// The text a write starts from. A file far too large is never replaced: the
+// write fails as one that cannot reach the disk, and the file stays whole.
+std::string TextToWrite(const std::string& fileName) {
+  const TCachedFile& entry = CachedFile(fileName);
+  if (entry.TooLarge) throw EIniFileError("无法写入文件: " + fileName);
+  return entry.Parsed->Text;
 }
 
 const size_t kNone = static_cast<size_t>(-1);
@@ -95,7 +188,17 @@ std::string WithoutLineEnds(std::string value) {
 }
 
 void Store(const std::string& fileName, const std::string& text) {
-  if (!ReplaceFileContents(fileName, text)) throw EIniFileError("无法写入文件: " + fileName);
+  if (!ReplaceFileContents(fileName, text)) {
+    Cache().erase(fileName);
+    throw EIniFileError("无法写入文件: " + fileName);
+  }
+  // What we wrote is what the next read finds.
+  TCachedFile& entry = Cache()[fileName];
+  entry.CheckedAt = NowNanoseconds();
+  entry.Stamp = StampOf(fileName);
+  entry.Parsed = std::make_shared<const TParsed>(ParseText(text));
+  entry.TooLarge = false;
+  entry.Told = false;
 }
 
 }  // namespace
@@ -177,7 +280,7 @@ std::string WithValue(std::string text, const std::string& section, const std::s
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const {
-  return ValueOf(Parse(fileName_), section, key, defaultValue);
+  return ValueOf(*Parse(fileName_), section, key, defaultValue);
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
@@ -186,8 +289,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
 
 void TIniFile::WriteStrings(const std::string& section,
                             const std::vector<std::pair<std::string, std::string>>& keyValues) {
-  std::string before;
-  ReadFileBytes(fileName_, before);
+  const std::string before = TextToWrite(fileName_);
   std::string text = before;
   for (const auto& [key, value] : keyValues) text = WithValue(std::move(text), section, key, value);
   // A write that changes nothing leaves the file alone (it is on disk already).
@@ -211,14 +313,14 @@ void TIniFile::WriteBool(const std::string& section, const std::string& key, boo
 }
 
 bool TIniFile::SectionExists(const std::string& section) const {
-  return FindHeader(Parse(fileName_), section) != kNone;
+  return FindHeader(*Parse(fileName_), section) != kNone;
 }
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& key) const {
-  return FindKey(Parse(fileName_), section, key) != kNone;
+  return FindKey(*Parse(fileName_), section, key) != kNone;
 }
 
-std::vector<std::string> TIniFile::ReadSections() const { return SectionNames(Parse(fileName_)); }
+std::vector<std::string> TIniFile::ReadSections() const { return SectionNames(*Parse(fileName_)); }
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
   std::vector<std::string> keys;
@@ -227,7 +329,7 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
 }
 
 std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(const std::string& section) const {
-  const TParsed parsed = Parse(fileName_);
+  const TParsed& parsed = *Parse(fileName_);
   std::vector<std::pair<std::string, std::string>> values;
   const size_t header = FindHeader(parsed, section);
   if (header == kNone) return values;
@@ -243,13 +345,15 @@ std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(con
 }
 
 void TIniFile::EraseSection(const std::string& section) {
-  const TParsed parsed = Parse(fileName_);
+  if (FindHeader(*Parse(fileName_), section) == kNone) return;
+  const TParsed parsed = ParseText(TextToWrite(fileName_));
   if (FindHeader(parsed, section) == kNone) return;
   Store(fileName_, WithoutSection(parsed, section));
 }
 
 void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
-  TParsed parsed = Parse(fileName_);
+  if (FindKey(*Parse(fileName_), section, key) == kNone) return;
+  TParsed parsed = ParseText(TextToWrite(fileName_));
   const size_t line = FindKey(parsed, section, key);
   if (line == kNone) return;
   const TLine& l = parsed.Lines[line];
@@ -261,7 +365,7 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
 // TMemIniFile
 
 TMemIniFile::TMemIniFile(std::string fileName) : fileName_(std::move(fileName)) {
-  ReadFileBytes(fileName_, read_);  // a missing file reads as empty
+  read_ = Parse(fileName_)->Text;  // a missing file reads as empty
   text_ = read_;
 }
 
@@ -293,6 +397,7 @@ void TMemIniFile::EraseSection(const std::string& section) { text_ = WithoutSect
 
 void TMemIniFile::UpdateFile() {
   if (text_ == read_ && !(written_ && !FileExists(fileName_))) return;
+  TextToWrite(fileName_);  // a file far too large stays as it is
   Store(fileName_, text_);
   read_ = text_;
   written_ = false;

@@ -15,13 +15,25 @@
 // the first line of a key counts. A line that is neither a section header
 // ("[" name "]") nor a key line (key "=" value) is kept and otherwise ignored.
 //
-// Nothing is cached: every call reads the file afresh, so a value written
-// anywhere is seen everywhere at once. New lines end with CR LF.
+// Each file is read and parsed once and kept while it stays as it was read
+// or as we wrote it (its stamp: the file, its size and times; a file changed
+// within the last second is compared byte for byte, as its times move in
+// ticks), so a value written anywhere is seen everywhere at once and a
+// preference read does not parse the file again. New lines end with CR LF.
+//
+// A file larger than kMaxProfileFileBytes, far beyond anything the game
+// writes, is not read: the message kMsgProfileFileTooLarge + its path is
+// shown once, reads give the defaults, and writes fail with EIniFileError,
+// so the file is kept as it is, never replaced or deleted.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "shared/sudoku_errors.h"
+
+inline constexpr uint64_t kMaxProfileFileBytes = uint64_t{4} << 20;
+inline constexpr const char* kMsgProfileFileTooLarge = "文件太大, 不能使用: ";
 
 // A profile write that could not reach the disk (read-only file, missing or
 // full folder). The file is then unchanged.

@@ -1,28 +1,15 @@
 #include "storage/players.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
+#include <cstring>
+#include <unistd.h>
 
 #include "shared/game_view.h"
+#include "storage/app_config.h"
 #include "storage/data_files.h"
 #include "storage/file_util.h"
 #include "storage/text_util.h"
-
-namespace {
-
-// Renames without replacing an existing file: the target may be another
-// player's progression, which must not be lost.
-bool RenameNoReplace(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without the flag: check, then rename.
-  if (FileExists(to)) return false;
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-}  // namespace
 
 std::string ForbiddenCharactersMessage() {
   return std::string("玩家的名字不能包含任何以下字符: \\ / : * ? ") + '"' + " < > |";
@@ -55,12 +42,53 @@ std::vector<std::string> SortedPlayerNames(const TPreferences& prefs) {
 }
 
 std::string StartUpPlayer(TPreferences& prefs) {
+  CompleteInterruptedRename(ExtractFilePath(prefs.File().FileName()));
   std::string current = prefs.Read(Pref::UserDefault);
-  if (!current.empty()) return current;
+  if (!current.empty()) {
+    if (MakeStoredPlayerNamesSafe(prefs)) current = prefs.Read(Pref::UserDefault);
+    // A preferences file that could not take the safe name: the game plays
+    // under it all the same, never under the forbidden one.
+    return HasForbiddenNameCharacter(current) ? SafePlayerName(current, ReadPlayers(prefs)) : current;
+  }
   current = kDefaultPlayers[0];
   prefs.Write(Pref::UserDefault, current);
   for (int i = 0; i < 3; ++i) prefs.WriteSlot(Pref::Users, Pref::Users.First + i, kDefaultPlayers[i]);
   return current;
+}
+
+std::string SafePlayerName(const std::string& name, const std::vector<std::string>& others) {
+  std::string safe = name;
+  for (char& c : safe)
+    if (std::strchr(kForbiddenNameCharacters, c) != nullptr && c != '\0') c = '_';
+  auto taken = [&](const std::string& candidate) {
+    return std::find(others.begin(), others.end(), candidate) != others.end();
+  };
+  const std::string base = safe;
+  for (int number = 2; taken(safe); ++number) safe = base + " " + std::to_string(number);
+  return safe;
+}
+
+bool MakeStoredPlayerNamesSafe(TPreferences& prefs) {
+  const std::vector<std::string> players = ReadPlayers(prefs);
+  const std::string current = prefs.Read(Pref::UserDefault);
+  std::vector<std::string> forbidden;
+  for (const std::string& name : players)
+    if (HasForbiddenNameCharacter(name) && std::find(forbidden.begin(), forbidden.end(), name) == forbidden.end())
+      forbidden.push_back(name);
+  if (HasForbiddenNameCharacter(current) && std::find(forbidden.begin(), forbidden.end(), current) == forbidden.end())
+    forbidden.push_back(current);
+  if (forbidden.empty()) return false;
+
+  const std::string dataFolder = ExtractFilePath(prefs.File().FileName());
+  for (const std::string& name : forbidden) {
+    std::vector<std::string> others = ReadPlayers(prefs);
+    others.push_back(prefs.Read(Pref::UserDefault));
+    const std::string safe = SafePlayerName(name, others);
+    // The statistics, the list and the current player follow the safe name.
+    RenamePlayer(dataFolder, name, nullptr, safe);
+    CurrentView().ShowMessage(RenameForbiddenNameMessage(safe), TMsgIcon::Warning, TMsgButtons::OK);
+  }
+  return true;
 }
 
 std::string CurrentPlayer(const TPreferences& prefs) { return prefs.Read(Pref::UserDefault); }
@@ -115,6 +143,36 @@ std::optional<std::string> ProgressionFileName(const std::string& player) {
   return PlayerFileName(kProgressionFilePrefix, player, kProgressionFileSuffix);
 }
 
+namespace {
+
+std::string RenameJournalText(const std::string& oldName, const std::string& newName) {
+  return std::string(kRenameJournalMark) + "\r\n" + oldName + "\r\n" + newName + "\r\n";
+}
+
+// The player list and the current player of the folder's preferences follow
+// the rename, in one write of the file. False after the message when they
+// could not be written.
+bool RenameInPlayerList(const std::string& folder, const std::string& oldName, const std::string& newName) {
+  const std::string path = folder + kPreferencesFileName;
+  if (!FileExists(path)) return true;
+  try {
+    TMemIniFile prefs(path);
+    for (int i = 0; i < Pref::Users.Count; ++i) {
+      const std::string key = SlotKey(Pref::Users, Pref::Users.First + i);
+      if (prefs.ReadString(Pref::Users.Section, key, "") == oldName) prefs.WriteString(Pref::Users.Section, key, newName);
+    }
+    if (prefs.ReadString(Pref::UserDefault.Section, Pref::UserDefault.Key, "") == oldName)
+      prefs.WriteString(Pref::UserDefault.Section, Pref::UserDefault.Key, newName);
+    prefs.UpdateFile();
+  } catch (const EIniFileError& error) {
+    CurrentView().ShowMessage(error.what(), TMsgIcon::Information, TMsgButtons::OK);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TProgressLabel* progress,
                   const std::string& newName) {
   TBusyCursor busy;
@@ -123,8 +181,11 @@ bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TPr
     if (progress->Show) progress->Show(0);
   }
   const std::string folder = IncludeTrailingSlash(dataFolder);
-  bool ok = true;
-  // Each file is optional: a missing one is skipped, not a failure.
+  const std::string journal = folder + kRenameJournalFileName;
+  // A folder that cannot take the journal cannot take the rename either;
+  // the steps then show their own failures.
+  const bool journaled = oldName != newName && ReplaceFileContents(journal, RenameJournalText(oldName, newName));
+  bool ok = true;  // Each file is optional: a missing one is skipped, not a failure.
   auto replace = [&](const char* file, int column, const std::string& from, const std::string& to) {
     const std::string path = folder + file;
     if (FileExists(path) && !ReplaceColumnText(path, column, from, progress, to)) ok = false;
@@ -150,5 +211,29 @@ bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TPr
       ok = false;
     }
   }
+  ok = RenameInPlayerList(folder, oldName, newName) && ok;
+  if (journaled) {
+    NoteFileChange();
+    ::unlink(journal.c_str());
+  }
   return ok;
+}
+
+bool CompleteInterruptedRename(const std::string& dataFolder) {
+  const std::string journal = IncludeTrailingSlash(dataFolder) + kRenameJournalFileName;
+  if (!FileExists(journal)) return false;
+  // Two names and the mark fit in far less; more is not a journal of ours.
+  const size_t kMaxJournalBytes = 1024;
+  std::string bytes;
+  const bool read = ReadFileBytes(journal, bytes, kMaxJournalBytes + 1) && bytes.size() <= kMaxJournalBytes;
+  const std::vector<std::string> lines = SplitLines(bytes);
+  const bool ours = read && lines.size() == 3 && lines[0] == kRenameJournalMark && !lines[1].empty() &&
+                    !lines[2].empty() && bytes == RenameJournalText(lines[1], lines[2]);
+  if (!ours) {
+    NoteFileChange();
+    ::unlink(journal.c_str());
+    return false;
+  }
+  RenamePlayer(dataFolder, lines[1], nullptr, lines[2]);
+  return true;
 }

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "storage/file_util.h"
+
 size_t ReadAt(int fd, int64_t offset, char* buffer, size_t size) {
   size_t total = 0;
   while (total < size) {
@@ -16,6 +18,7 @@ size_t ReadAt(int fd, int64_t offset, char* buffer, size_t size) {
 }
 
 bool WriteAt(int fd, int64_t offset, const std::string& bytes) {
+  NoteFileChange();
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));

@@ -261,10 +261,11 @@ TSectionPosition FindSection(const std::string& path, const std::string& bracket
 
 TSectionPosition FindSection(const TSectionedFileReader& file, const std::string& bracketedName) {
   TSectionPosition result;
-  if (!file.IsOpen()) return result;
-  // Each block is searched together with the last bytes of the one before,
-  // so a name split across two blocks is still found.
-  const size_t keep = bracketedName.empty() ? 0 : bracketedName.size() - 1;
+  if (!file.IsOpen() || bracketedName.empty()) return result;
+  // Each block is searched together with the last bytes of the one before
+  // (the name's length and the byte before it), so a header split across
+  // two blocks is still found and its line start still seen.
+  const size_t keep = bracketedName.size() + 1;
   std::string window;
   int64_t windowStart = 0;
   char block[kSectionBlockSize];
@@ -272,12 +273,26 @@ TSectionPosition FindSection(const TSectionedFileReader& file, const std::string
     const size_t got = ReadAt(file.Handle(), pos, block, sizeof block);
     window.append(block, got);
     pos += static_cast<int64_t>(got);
-    if (const char* hit = Search(window.data(), window.size(), bracketedName)) {
-      result.Found = true;
-      result.Offset = windowStart + (hit - window.data());
-      return result;
+    const bool atEnd = got < sizeof block;
+    for (size_t from = 0;;) {
+      const char* hit = Search(window.data() + from, window.size() - from, bracketedName);
+      if (!hit) break;
+      const size_t at = static_cast<size_t>(hit - window.data());
+      const size_t after = at + bracketedName.size();
+      // The byte after the name is in the next block: look again there.
+      if (after == window.size() && !atEnd) break;
+      // A hit at the window's start was already judged with its byte before.
+      const bool lineStart = windowStart + static_cast<int64_t>(at) == 0 ||
+                             (at > 0 && (window[at - 1] == '\n' || window[at - 1] == '\r'));
+      const bool lineEnd = after == window.size() || window[after] == '\r' || window[after] == '\n';
+      if (lineStart && lineEnd) {
+        result.Found = true;
+        result.Offset = windowStart + static_cast<int64_t>(at);
+        return result;
+      }
+      from = at + 1;
     }
-    if (got < sizeof block) return result;
+    if (atEnd) return result;
     if (window.size() > keep) {
       windowStart += static_cast<int64_t>(window.size() - keep);
       window.erase(0, window.size() - keep);
@@ -322,7 +337,7 @@ TSectionValues ReadSectionValues(const std::string& path, const std::string& sec
   std::string line;
   while (reader.ReadLine(line)) {
     if (!inSection) {
-      if (!StartsWith(line, header)) continue;
+      if (line != header) continue;
       inSection = true;
     } else if (!line.empty() && line[0] == '[') {
       return result;
@@ -366,7 +381,7 @@ std::vector<std::string> ListSectionKeys(const std::string& path, const std::str
   bool inSection = false;
   while (reader.ReadLine(line)) {
     if (!inSection) {
-      inSection = StartsWith(line, header);
+      inSection = line == header;
       continue;
     }
     if (!line.empty() && line[0] == '[') break;
@@ -411,6 +426,66 @@ void WriteKeyValue(const std::string& path, const std::string& section, const st
     return;
   }
   SpliceFile(path, valueStart, valueStart + storedLength, value);
+}
+
+bool WriteKeyValues(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
+                    const std::vector<std::string>& values) {
+  if (keys.empty()) return true;
+  auto value = [&](size_t i) { return i < values.size() ? values[i] : std::string(); };
+  // The section's bytes are edited in memory as the writes one by one would
+  // edit them: `text` is the body as ReadSectionBody gives it, `tail` the
+  // line end that separates it from a following section, `lead` the line-end
+  // bytes a header at the very end of the file lacks.
+  int64_t from = 0, to = 0;
+  std::string lead, text, tail, header;
+  bool followed = false;
+  size_t first = 0;
+  {
+    TSectionedFileReader file(path);
+    if (!file.IsOpen()) throw EFOpenError();
+    const int64_t size = FileSize(file.Handle());
+    const TSectionPosition position = FindSection(file, "[" + section + "]");
+    if (!position.Found) {
+      // A missing section is appended with the first pair; the others follow.
+      from = to = size;
+      header = std::string(kLineEnd) + "[" + section + "]" + kLineEnd;
+      text = keys[0] + "=" + value(0) + kLineEnd;
+      first = 1;
+    } else {
+      const int64_t bodyStart = BodyStart(position, section);
+      const TSectionBody body = ReadSectionBody(file.Handle(), bodyStart);
+      if (bodyStart > size) lead.assign(kLineEnd + (2 - (bodyStart - size)), static_cast<size_t>(bodyStart - size));
+      from = std::min(bodyStart, size);
+      to = std::min(body.End, size);
+      followed = body.End < size;
+      text = body.Text;
+      if (body.End - body.Start > static_cast<int64_t>(text.size())) tail = kLineEnd;
+    }
+  }
+  for (size_t i = first; i < keys.size(); ++i) {
+    const size_t line = FindKeyLine(text, keys[i]);
+    if (line != std::string::npos) {
+      const size_t start = line + keys[i].size() + 1;
+      size_t end = text.find(kLineEnd, start);
+      if (end == std::string::npos) end = text.size();
+      text.replace(start, end - start, value(i));
+      continue;
+    }
+    // A missing key: the section's old lines first, the new pair last, then
+    // one empty line.
+    std::string region;
+    for (const std::string& old : SplitAtLineEnds(text))
+      if (!old.empty()) region += old + kLineEnd;
+    region += keys[i] + "=" + value(i) + kLineEnd + kLineEnd;
+    if (followed) {
+      region.resize(region.size() - 2);
+      tail = kLineEnd;
+    } else {
+      tail.clear();
+    }
+    text = region;
+  }
+  return SpliceFile(path, from, to, header + lead + text + tail);
 }
 
 void OverwriteSectionValues(const std::string& path, const std::string& section,

@@ -8,9 +8,10 @@
 // line "[" name "]" and its body, the following lines up to the next line that
 // begins with "[" or the end of the file. A key line is key "=" value; the
 // key runs to the first "=". Empty lines carry nothing.
-//  - A section is located by the first occurrence of "[" name "]" anywhere in
-//    the file (not only at a line start); its body starts right after the
-//    bracketed name and the two line-end bytes that follow it.
+//  - A section is located by its first header line: "[" name "]" as a whole
+//    line, so neither a key line "[" name "]=..." nor a header "[[" name "]]"
+//    stands for it. Its body starts right after the bracketed name and the
+//    two line-end bytes that follow it.
 //  - A key is located at the start of a body line, directly followed by "=".
 //  - A section added at the end is preceded by one CR LF; a section body
 //    rewritten through a temporary file is followed by one empty line.
@@ -86,9 +87,9 @@ struct TSectionValues {
   bool AllFound = false;            // every key was found
 };
 
-// Reads the section's lines; a line is taken by the first key (in list order)
-// that it begins with, followed by "=" or " =". Stops as soon as every key
-// was found.
+// Reads the section's lines, from its whole header line on; a line is taken
+// by the first key (in list order) that it begins with, followed by "=" or
+// " =". Stops as soon as every key was found.
 TSectionValues ReadSectionValues(const std::string& path, const std::string& section,
                                  const std::vector<std::string>& keys, const std::vector<std::string>& defaults);
 
@@ -107,6 +108,14 @@ std::vector<std::string> ListSectionKeys(const std::string& path, const std::str
 // last. A missing section is appended.
 void WriteKeyValue(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& value);
+
+// The pairs of one section as one change: the file afterwards holds the
+// bytes that WriteKeyValue of each pair in order would leave, but they reach
+// it in one replacement through a temporary file, so a kill leaves the old
+// file or the new one, never some of the pairs. Throws EFOpenError when the
+// file does not exist; false after the message when it could not be written.
+bool WriteKeyValues(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
+                    const std::vector<std::string>& values);
 
 // Writes key "=" value CR LF for each pair, in order, over the first lines of
 // the section body (the fixed-width hi-score tables). In place when those

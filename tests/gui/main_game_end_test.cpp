@@ -1,13 +1,19 @@
 // What the board shows once a game has ended in the main window: giving up
-// leaves the empty table, which the keys no longer touch; a won game's dialog,
-// once closed, leaves the background alone until the next game.
+// leaves the empty table, which the keys no longer touch; a won game's
+// animation runs from the event loop until its time is up or a key ends it,
+// then its dialog follows, which once closed leaves the background alone
+// until the next game; a close asked for during the animation follows it.
 #include <QDialog>
 #include <algorithm>
 #include <QPushButton>
 
+#include "board/winning_animation_player.h"
 #include "dialogs/game_won_dialog.h"
 #include "engine/moves.h"
+#include "event_wait.h"
 #include "main_fixture.h"
+#include "mainwindow/main_view.h"
+#include "shared/game_view.h"
 
 namespace {
 
@@ -44,25 +50,39 @@ private:
 
 QImage Shown(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+bool Closed(const TModalCloser& closer, const std::string& name) {
+  return std::find(closer.Closed.begin(), closer.Closed.end(), name) != closer.Closed.end();
+}
+
+// The main window with a game whose every cell but one is solved.
+class MainGameEndTest : public MainWindowTest {
+protected:
+  // Types the last number, which wins the game.
+  void WinWithTheLastNumber() {
+    TSudoku_Interface& game = Game();
+    int column = 0, row = 0;
+    ASSERT_TRUE(FirstEmptyCell(column, row));
+    for (int c = 0; c < 9; ++c)
+      for (int r = 0; r < 9; ++r)
+        if (c != column || r != row) game.Board[c][r] = game.Solution[c][r];
+    MoveSelection(game, 0, column, row);
+    PressKey(&Canvas(), Qt::Key_1 + game.Solution[column][row]);
+  }
+  TWinningAnimationPlayer& Animation() { return dynamic_cast<TMainView&>(Game().View()).WinningAnimation(); }
+};
+
 }  // namespace
 
-TEST_F(MainWindowTest, ClosingTheGameWonDialogLeavesOnlyTheBackground) {
+TEST_F(MainGameEndTest, ClosingTheGameWonDialogLeavesOnlyTheBackground) {
   Prefs().Write(Pref::Show_Game_Won_Dialog_Box, true);
+  Prefs().Write(Pref::Winning_Animations, std::string("(None)"));
   StartWindow();
   TSudoku_Interface& game = Game();
   ASSERT_TRUE(game.Playing);
-  // Every cell but the last empty one solved: the next number wins.
-  int column = 0, row = 0;
-  ASSERT_TRUE(FirstEmptyCell(column, row));
-  for (int c = 0; c < 9; ++c)
-    for (int r = 0; r < 9; ++r)
-      if (c != column || r != row) game.Board[c][r] = game.Solution[c][r];
-  MoveSelection(game, 0, column, row);
-
   TModalCloser closer;
-  PressKey(&Canvas(), Qt::Key_1 + game.Solution[column][row]);
+  WinWithTheLastNumber();
   ASSERT_FALSE(game.Playing);
-  EXPECT_NE(std::find(closer.Closed.begin(), closer.Closed.end(), "game won"), closer.Closed.end());
+  EXPECT_TRUE(Closed(closer, "game won"));
 
   // No table, no digit, no halo: the background as it was built for the board.
   const QRect area = Canvas().rect();
@@ -96,4 +116,58 @@ TEST_F(MainWindowTest, AfterGivingUpTheArrowKeysLeaveTheEmptyTableAlone) {
     QApplication::processEvents();
     EXPECT_EQ(Shown(Canvas()), emptyTable) << key;
   }
+}
+
+TEST_F(MainGameEndTest, TheWinningAnimationRunsUntilAKeyThenTheDialogFollows) {
+  Prefs().Write(Pref::Show_Game_Won_Dialog_Box, true);
+  Prefs().Write(Pref::Winning_Animations, std::string("Festoons"));
+  Prefs().Write(Pref::Winning_Animations_Time, 30);
+  StartWindow();
+  TSudoku_Interface& game = Game();
+  TModalCloser closer;
+  size_t tiles = 0;
+  Animation().OnTile = [&tiles](const TAnimationTile&) { ++tiles; };
+  const QImage board = Shown(Canvas());
+
+  WinWithTheLastNumber();
+  // The win returns to the event loop at once; the animation goes on from it.
+  EXPECT_FALSE(game.Playing);
+  EXPECT_TRUE(game.AnimationRunning);
+  EXPECT_TRUE(Animation().Running());
+  ASSERT_TRUE(WaitUntil([&] { return tiles >= 20; }));
+  EXPECT_FALSE(Closed(closer, "game won"));
+  EXPECT_NE(Shown(Canvas()), board);  // the tiles reach the window
+
+  // A key press ends it; the game won dialog follows.
+  PressKey(&Canvas(), Qt::Key_A);
+  EXPECT_FALSE(game.AnimationRunning);
+  ASSERT_TRUE(WaitUntil([&] { return Closed(closer, "game won"); }));
+  EXPECT_FALSE(Animation().Running());
+  // The filter is gone: keys reach the window again.
+  game.AnimationRunning = true;
+  PressKey(&Canvas(), Qt::Key_A);
+  EXPECT_TRUE(game.AnimationRunning);
+  game.AnimationRunning = false;
+}
+
+TEST_F(MainGameEndTest, AWindowClosedDuringTheAnimationClosesWhenItEnds) {
+  Prefs().Write(Pref::Show_Game_Won_Dialog_Box, true);
+  Prefs().Write(Pref::ConfirmQuit, true);
+  Prefs().Write(Pref::Winning_Animations, std::string("Lines"));
+  Prefs().Write(Pref::Winning_Animations_Time, 30);
+  StartWindow();
+  TSudoku_Interface& game = Game();
+  TModalCloser closer;
+  WinWithTheLastNumber();
+  ASSERT_TRUE(game.AnimationRunning);
+
+  // Refused for now: the animation is told to stop.
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(game.AnimationRunning);
+  EXPECT_EQ(game.CloseAfterGame, 1);
+  // Once it has stopped the window closes, with no question and no dialog.
+  ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
+  EXPECT_FALSE(Animation().Running());
+  EXPECT_EQ(closer.Closed, std::vector<std::string>{"message 祝贺你赢得了游戏!"});
 }

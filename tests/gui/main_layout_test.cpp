@@ -10,6 +10,7 @@
 
 #include "main_fixture.h"
 #include "mainwindow/toolbar_layout.h"
+#include "support/killed_child.h"
 
 namespace {
 
@@ -247,3 +248,37 @@ TEST_F(MainWindowTest, AStoredLayoutCannotHideOrMoveTheNumberToolbar) {
     window.reset();
   }
 }
+
+namespace {
+
+// Closed in a child process that a kill stops before each of its file
+// changes in turn, the window leaves "tb_data.dat" as it was or as the whole
+// close writes it, and the next start shows the File menu.
+TEST_F(MainWindowTest, AKillWhileClosingLeavesTheOldOrTheNewLayout) {
+  const std::string layoutFile = "xdg/Pellwood/Vornix/tb_data.dat";
+  // A first run closes whole: the layout it writes.
+  StartWindow(false);
+  ASSERT_FALSE(RunKilledBeforeFileChange(1000000, [&] { CloseWindow(); }));
+  window.reset();  // the parent's window goes without a close of its own
+  ASSERT_TRUE(DataExists(kToolbarLayoutFileName));
+  const std::string whole = folder.Read(layoutFile);
+  int change = 1;
+  for (;; ++change) {
+    SCOPED_TRACE(change);
+    ::unlink(DataPath(kToolbarLayoutFileName).c_str());
+    StartWindow(false);
+    const bool killed = RunKilledBeforeFileChange(change, [&] { CloseWindow(); });
+    window.reset();
+    if (!killed) break;
+    if (DataExists(kToolbarLayoutFileName)) {
+      EXPECT_EQ(folder.Read(layoutFile), whole);
+    }
+    StartWindow(false);
+    EXPECT_EQ(MenuTexts(window->Menu("mnuFile")), kDesignedFileMenu);
+    window.reset();
+  }
+  EXPECT_GT(change, 2);
+  EXPECT_EQ(folder.Read(layoutFile), whole);
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 // keyboard, the number toolbar and its modes, the number pop-up, the level
 // menu and the enabling of the game commands.
 #include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -12,6 +15,10 @@
 
 #include "board/keyboard_input.h"
 #include "board/number_popup.h"
+#include "dialogs/comments_dialog.h"
+#include "dialogs/game_won_dialog.h"
+#include "dialogs/players_dialog.h"
+#include "dialogs/select_game_number_dialog.h"
 #include "engine/cell_geometry.h"
 #include "engine/moves.h"
 #include "engine/score.h"
@@ -216,11 +223,62 @@ TEST_F(MainWindowTest, GameCommandsAreEnabledWhileAGameIsInProgress) {
 
 TEST_F(MainWindowTest, CommandsWithoutTheirDialogsYetStayVisibleAndDisabled) {
   StartWindow(false);
-  for (const char* name : {"mnuSelect", "mnuPrint", "mnuPlayers", "mnuStatistics", "tbStats_Large", "mnuLogStatistics",
-                           "mnuCustomize", "mnuComments"}) {
+  for (const char* name : {"mnuPrint", "mnuStatistics", "tbStats_Large", "mnuLogStatistics", "mnuCustomize"}) {
     EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
     EXPECT_TRUE(window->Action(name)->isVisible()) << name;
   }
+}
+
+TEST_F(MainWindowTest, TheCommentsCommandOpensTheCommentsDialog) {
+  StartWindow();
+  QAction* comments = window->Action("mnuComments");
+  EXPECT_TRUE(comments->isEnabled());
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TfrmKComments*>(QApplication::activeModalWidget());
+    opened = dialog != nullptr;
+    if (dialog) {
+      EXPECT_EQ(dialog->ShownEntry(), Game().GameName);
+      dialog->btnClose->click();
+    }
+  });
+  comments->trigger();
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(MainWindowTest, F3ChoosesAGameByNumberAndCtrlLOpensThePlayers) {
+  StartWindow();
+  EXPECT_TRUE(window->Action("mnuSelect")->isEnabled());
+  EXPECT_TRUE(window->Action("mnuPlayers")->isEnabled());
+  auto* won = window->findChild<TfrmKGameWon*>();
+  ASSERT_NE(won, nullptr);
+  EXPECT_TRUE(won->tbSelect->isEnabled()) << "the game won dialog's 选择 opens the same dialog";
+
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    WaitUntil([] { return qobject_cast<TfrmKSelectGameNumber*>(QApplication::activeModalWidget()) != nullptr; });
+    auto* dialog = qobject_cast<TfrmKSelectGameNumber*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialog->cboNumbers->setEditText(QStringLiteral("12"));
+    dialog->btnOk->click();
+    answered = true;
+  });
+  window->Action("mnuSelect")->trigger();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(Game().GameNumber, "000000012");
+  EXPECT_TRUE(Game().Playing);
+
+  answered = false;
+  QTimer::singleShot(0, [&] {
+    WaitUntil([] { return qobject_cast<TfrmKPlayers*>(QApplication::activeModalWidget()) != nullptr; });
+    auto* dialog = qobject_cast<TfrmKPlayers*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    answered = dialog->lstPlayers->count() == 3;
+    dialog->btnCancel->click();
+  });
+  window->Action("mnuPlayers")->trigger();
+  EXPECT_TRUE(answered) << "the three players of the first start";
+  EXPECT_EQ(Game().PlayerName, "Player 1");
 }
 
 TEST_F(MainWindowTest, TheValidMoveHintIsEnabledOnlyOnASelectedCellToFill) {

@@ -6,6 +6,7 @@
 #include "engine/undo.h"
 #include "session/game_session.h"
 #include "session/held_game.h"
+#include "session/scrambled_lines.h"
 #include "session_fixture.h"
 
 class HeldGameTest : public SessionTest {
@@ -121,4 +122,34 @@ TEST_F(HeldGameTest, AHeldGameOfAnotherPlayerIsResumedForTheCurrentOne) {
   EXPECT_EQ(game.PlayerName, "Player 2");
   EXPECT_EQ(game.SessionWon, 0);
   EXPECT_EQ(view.Panels[kPanelPlayer], "Player 2");
+}
+
+TEST_F(HeldGameTest, AHeldGameThatCannotBeReadIsKeptAsideAndANewGameStarts) {
+  ASSERT_TRUE(HoldGame(game));
+  const std::string good = Data("Stat_e01.dat");
+  std::string random;
+  for (int i = 0; i < 3000; ++i) random += static_cast<char>((i * 7919 + 13) % 256);
+  std::string noNumber = good;  // the game line without its game number
+  const size_t gameLineEnd = good.find("\r\n", 4);
+  std::string gameLine = UnscrambleLine(good.substr(4, gameLineEnd - 4));
+  gameLine.replace(201, 13, std::string(13, ' '));
+  noNumber.replace(4, gameLineEnd - 4, ScrambleLine(gameLine));
+  // Empty, random bytes, cut before the boards, and a game line without its
+  // game number.
+  const std::string damaged[] = {"", random, "01\r\n", good.substr(0, gameLineEnd + 2), noNumber};
+  int number = 0;
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(number);
+    PutData("Stat_e01.dat", bytes);
+    Restart();
+    EXPECT_FALSE(ResumeHeldGame(game, true));  // the caller starts a new game
+    EXPECT_FALSE(game.Playing);
+    const std::string kept = "Stat_e01.dat.damaged" + (number > 0 ? std::to_string(number + 1) : std::string());
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"不能读取保留的游戏, 将开始新游戏.\r损坏的文件保存为: " +
+                                                        DataPath(kept)}));
+    EXPECT_FALSE(DataExists("Stat_e01.dat"));
+    EXPECT_EQ(Data(kept), bytes);  // the player's file, never deleted
+    ++number;
+  }
+  EXPECT_TRUE(RecordedGames().empty());
 }

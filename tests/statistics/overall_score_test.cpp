@@ -3,6 +3,7 @@
 #include "shared/number_format.h"
 #include "statistics/overall_score.h"
 #include "statistics_fixture.h"
+#include "storage/file_util.h"
 #include "storage/util_ini.h"
 
 namespace {
@@ -52,6 +53,22 @@ TEST_F(OverallScoreTest, FirstUpdateWritesTheFiveDisguisedKeysInTheirForms) {
   const std::string stored = Stored("Player 1", "T01");
   EXPECT_EQ(stored.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << stored;
   EXPECT_EQ(UndisguiseOverallValue(DisguiseOverallValue("any text 123")), "any text 123");
+}
+
+TEST_F(OverallScoreTest, AnUpdateReachesTheFileInOneChange) {
+  // Five separate writes could be cut after some of them, leaving totals
+  // that fail their check, whose remedy deletes every player's scores.
+  UpdateOverallScore(game, 2, "Player 2", 90, 100, false);
+  for (int level : {2, 3}) {
+    SetFileChangeLimitForTests(0);
+    UpdateOverallScore(game, level, "Player 1", 150, 300, false);
+    EXPECT_EQ(FileChangeCount(), 1) << level;
+  }
+  SetFileChangeLimitForTests(0);
+  UpdateOverallScore(game, 3, "Player 1", 200, 300, false);
+  EXPECT_EQ(FileChangeCount(), 1);
+  EXPECT_EQ(SumLevelBests(game, "Player 1").Score, 350);
+  EXPECT_EQ(SumLevelBests(game, "Player 2").Score, 90);
 }
 
 TEST_F(OverallScoreTest, ABestIsReplacedByAHigherScoreOrAnEqualOneInShorterTime) {

@@ -3,6 +3,7 @@
 #include "storage/ini_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "storage_fixture.h"
 
@@ -213,6 +214,54 @@ TEST_F(IniFileTest, AWriteThatCannotReachTheDiskThrowsAndChangesNothing) {
     EXPECT_EQ(std::string(e.what()), "无法写入文件: " + Path("no such folder/cnfg.dat"));
   }
   EXPECT_EQ(lost.ReadString("Preference", "Level", "1"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IniFileTest, AFileFarTooLargeIsRefusedWithAMessageAndKeptWhole) {
+  // A profile file the game never writes so large: it is not parsed (and
+  // not parsed again at every read), and never replaced.
+  const std::string huge = "[Preference]" + C + "Level=3" + C + std::string(kMaxProfileFileBytes, 'x') + C;
+  Put("cnfg.dat", huge);
+  EXPECT_EQ(ini.ReadInteger("Preference", "Level", 1), 1);
+  EXPECT_FALSE(ini.SectionExists("Preference"));
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"文件太大, 不能使用: " + Path("cnfg.dat")}));
+  EXPECT_THROW(ini.WriteInteger("Preference", "Level", 2), EIniFileError);
+  TMemIniFile layout(Path("cnfg.dat"));
+  layout.WriteString("Preference", "Level", "2");
+  EXPECT_THROW(layout.UpdateFile(), EIniFileError);
+  EXPECT_EQ(Get("cnfg.dat"), huge);
+  EXPECT_TRUE(TempFiles().empty());
+  EXPECT_EQ(view.Messages.size(), 1u);  // once a run, not at every read
+
+  // Cut back to a size the game writes, the file is used again.
+  Put("cnfg.dat", "[Preference]" + C + "Level=3" + C);
+  EXPECT_EQ(ini.ReadInteger("Preference", "Level", 1), 3);
+}
+
+TEST_F(IniFileTest, TheKeptFileFollowsOurWritesAndEditsByOthers) {
+  Put("cnfg.dat", "[Preference]" + C + "Level=3" + C);
+  const TIniFile other(Path("cnfg.dat"));
+  EXPECT_EQ(other.ReadInteger("Preference", "Level", 1), 3);
+  ini.WriteInteger("Preference", "Level", 4);
+  EXPECT_EQ(other.ReadInteger("Preference", "Level", 1), 4);
+  TMemIniFile layout(Path("cnfg.dat"));
+  layout.WriteString("Preference", "Level", "0");
+  layout.UpdateFile();
+  EXPECT_EQ(other.ReadInteger("Preference", "Level", 1), 0);
+  // Another program's edit, in place or by a new file, is seen too.
+  Put("cnfg.dat", "[Preference]" + C + "Level=2" + C + "Grid_Set=9" + C);
+  EXPECT_EQ(other.ReadInteger("Preference", "Grid_Set", 1), 9);
+  // ... even edits of the same size at once after each other, within one
+  // tick of the file's clock.
+  for (const char* value : {"1", "2", "3"}) {
+    Put("cnfg.dat", "[Preference]" + C + "Level=" + value + C);
+    EXPECT_EQ(other.ReadString("Preference", "Level", ""), value);
+  }
+  ::unlink(Path("cnfg.dat").c_str());
+  EXPECT_EQ(other.ReadInteger("Preference", "Level", 1), 1);
 }
 
 }  // namespace

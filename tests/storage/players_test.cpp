@@ -2,8 +2,12 @@
 // safe file names, and the rename carried through the statistics files.
 #include "storage/players.h"
 
+#include <unistd.h>
+
 #include "storage/data_files.h"
+#include "storage/file_util.h"
 #include "storage_fixture.h"
+#include "support/killed_child.h"
 
 namespace {
 
@@ -25,6 +29,39 @@ TEST_F(PlayersTest, TheFirstStartStoresThreePlayersWithPlayer1Current) {
   WritePlayers(prefs, {"Player 2"});
   EXPECT_EQ(StartUpPlayer(prefs), "Player 2");
   EXPECT_EQ(ReadPlayers(prefs), (std::vector<std::string>{"Player 2"}));
+}
+
+TEST_F(PlayersTest, StoredNamesWithForbiddenCharactersAreMadeSafeThroughoutAtStartUp) {
+  // A hand-edited list: "[Player 1]" is current, "a;b" another player, and
+  // their records stand in the statistics files under those names.
+  Put("cnfg.dat", "[Preference]" + C + "UserDefault=[Player 1]" + C + "[Users]" + C + "User001=[Player 1]" + C +
+                      "User002=Bob" + C + "User003=a;b" + C);
+  Put("Stat.dat", "[00001]" + C + "[Player 1]=1" + C + "Bob=2" + C + "a;b=3" + C);
+  Put("Stat_glo.dat", "[Version]" + C + "VOvS=0300" + C + C + "[[Player 1]]" + C + "T01=x" + C);
+  Put("Stat_prg_[Player 1].dat", "prog");
+
+  EXPECT_EQ(StartUpPlayer(prefs), "_Player 1_");
+  EXPECT_EQ(ReadPlayers(prefs), (std::vector<std::string>{"_Player 1_", "Bob", "a_b"}));
+  EXPECT_EQ(Get("Stat.dat"), "[00001]" + C + "_Player 1_=1" + C + "Bob=2" + C + "a_b=3" + C);
+  EXPECT_EQ(Get("Stat_glo.dat"), "[Version]" + C + "VOvS=0300" + C + C + "[_Player 1_]" + C + "T01=x" + C);
+  EXPECT_EQ(Get("Stat_prg__Player 1_.dat"), "prog");
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{RenameForbiddenNameMessage("_Player 1_"), RenameForbiddenNameMessage("a_b")}));
+
+  // Safe names are left alone, and a made-safe name never takes another's.
+  view.Messages.clear();
+  EXPECT_EQ(StartUpPlayer(prefs), "_Player 1_");
+  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_EQ(SafePlayerName("a:b", {"a_b", "a_b 2"}), "a_b 3");
+
+  // A preferences file that cannot be written still never gives the game a
+  // forbidden name.
+  Put("cnfg.dat", "[Preference]" + C + "UserDefault=x|y" + C);
+  SetReplacementRenameForTests([](const char*, const char*) { return -1; });
+  const std::string player = StartUpPlayer(prefs);
+  SetReplacementRenameForTests(nullptr);
+  EXPECT_EQ(player, "x_y");
+  EXPECT_EQ(CurrentPlayer(prefs), "x|y");  // the file as it was
 }
 
 TEST_F(PlayersTest, TheListSkipsEmptySlotsAndStoresAtMostTwentyNames) {
@@ -148,6 +185,40 @@ TEST_F(RenamePlayerTest, ARenameFollowsTheNameThroughEveryFileAndLeavesLongerNam
   EXPECT_EQ(view.BusyDepth, 0);
   EXPECT_TRUE(view.Messages.empty());
   EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(RenamePlayerTest, ARenameCutShortAtAnyFileIsCompletedAtTheNextStart) {
+  // Killed before each of its file changes in turn, the rename is carried
+  // through every file, the list and the current player at the next start.
+  const std::string players = "[Preference]" + C + "UserDefault=Al" + C + "[Users]" + C + "User001=Alice" + C +
+                              "User002=Al" + C;
+  int64_t change = 1;
+  for (;; ++change) {
+    SCOPED_TRACE(change);
+    SetUp();
+    ::unlink(Path("Stat_prg_Alan.dat").c_str());
+    Put("cnfg.dat", players);
+    if (!RunKilledBeforeFileChange(change, [&] { RenamePlayer(folder.Path(), "Al", nullptr, "Alan"); })) break;
+    if (change == 1) {  // killed before the journal: the rename never began
+      EXPECT_EQ(StartUpPlayer(prefs), "Al");
+      EXPECT_EQ(Get(kStatFileName), ReadFixture(std::string("rename_before_") + kStatFileName));
+      continue;
+    }
+    EXPECT_EQ(StartUpPlayer(prefs), "Alan");
+    ExpectRenamed();
+    EXPECT_EQ(ReadPlayers(prefs), (std::vector<std::string>{"Alice", "Alan"}));
+    EXPECT_EQ(Get("Stat_prg_Alan.dat"), "\"\"x\x96");
+    EXPECT_FALSE(folder.Exists("Stat_prg_Al.dat"));
+    EXPECT_FALSE(folder.Exists(kRenameJournalFileName));
+  }
+  EXPECT_GT(change, 8);  // the journal, six files, the list, the current player, the journal's removal
+
+  // A journal that is not ours in form is dropped, nothing renamed.
+  SetUp();
+  Put(kRenameJournalFileName, "Rename" + C + "Al" + C);
+  EXPECT_FALSE(CompleteInterruptedRename(folder.Path()));
+  EXPECT_FALSE(folder.Exists(kRenameJournalFileName));
+  EXPECT_EQ(Get("Stat_prg_Al.dat"), "\"\"x\x96");
 }
 
 TEST_F(RenamePlayerTest, AProgressionFileOfTheNewNameIsNeverOverwritten) {

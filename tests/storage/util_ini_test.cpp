@@ -53,23 +53,39 @@ TEST_F(UtilIniTest, MissingFileReadsGiveDefaultsAndWritesFailWithOpenError) {
 
 // --- Finding sections -------------------------------------------------------
 
-TEST_F(UtilIniTest, FindSectionGivesTheOffsetOfTheFirstOccurrenceEvenInsideALine) {
-  Put("Stat.dat", "[Version]" + C + "note [00002] here" + C + "[00002]" + C + "k=v" + C);
-  const TSectionPosition position = FindSection(file, "[00002]");
+TEST_F(UtilIniTest, SectionsAreFoundOnlyByWholeHeaderLines) {
+  // A name in a line's text, a record line keyed "[Player 1]" and a header
+  // "[[Player 1]]" (a player named with brackets) never stand for the
+  // section "Player 1".
+  const std::string text = "[Version]" + C + "note [Player 1] here" + C + "[00001]" + C + "[Player 1]=7" + C + C +
+                           "[[Player 1]]" + C + "T01=other" + C + C + "[Player 1]" + C + "T01=mine" + C;
+  Put("Stat_glo.dat", text);
+  const std::string path = Path("Stat_glo.dat");
+  const TSectionPosition position = FindSection(path, "[Player 1]");
   ASSERT_TRUE(position.Found);
-  EXPECT_EQ(position.Offset, 16);
-  // The body then starts two bytes after the bracketed name (" here" loses
-  // its first two bytes): the key of the real section is not in it.
-  EXPECT_FALSE(ReadKeyValue(file, "00002", "-", "k").Found);
-  EXPECT_EQ(FindSection(file, "[Version]").Offset, 0);
-  EXPECT_FALSE(FindSection(file, "[0000]").Found);
+  EXPECT_EQ(position.Offset, static_cast<int64_t>(text.find(C + "[Player 1]" + C) + 2));
+  EXPECT_EQ(FindSection(path, "[Version]").Offset, 0);
+  EXPECT_FALSE(FindSection(path, "[0000]").Found);
+  EXPECT_EQ(ReadKeyValue(path, "Player 1", "-", "T01").Value, "mine");
+  EXPECT_EQ(ReadSectionValues(path, "Player 1", {"T01"}, {"-"}).Values, (std::vector<std::string>{"mine"}));
+  EXPECT_EQ(ListSectionKeys(path, "Player 1"), (std::vector<std::string>{"T01"}));
+  WriteKeyValue(path, "Player 1", "T01", "MINE");
+  WriteKeyValues(path, "Player 1", {"T01", "T02"}, {"MINE", "x"});
+  EXPECT_EQ(Get("Stat_glo.dat"), text.substr(0, text.size() - 6) + "MINE" + C + "T02=x" + C + C);
+
+  // A header line may end with a lone CR or LF, or with the file.
+  for (const std::string& end : {std::string("\r"), std::string("\n"), std::string()}) {
+    Put("Stat.dat", "[00001]x" + C + "[00001]" + end);
+    EXPECT_EQ(FindSection(file, "[00001]").Offset, 10);
+  }
 }
 
 TEST_F(UtilIniTest, SectionNameSplitAcrossTheBlockBoundaryIsFound) {
   const std::string name = "[Player Name]";
-  // Every split of the name over the first 8192-byte block, and the names
-  // that end exactly at the boundary or start right after it.
-  for (size_t before = 1; before <= name.size() + 1; ++before) {
+  // Every split of the header line over the first 8192-byte block (the line
+  // end before it and after it too), and the names that end exactly at the
+  // boundary or start right after it.
+  for (size_t before = 1; before <= name.size() + 3; ++before) {
     SCOPED_TRACE(before);
     const size_t start = kSectionBlockSize - before + 1;
     std::string text(start - 2, 'x');
@@ -191,6 +207,36 @@ TEST_F(UtilIniTest, WriteKeyValueKeepsOtherValuesExactlyWhenAddingAKey) {
   WriteKeyValue(file, "00001", "02-01", "new");
   EXPECT_EQ(Get("Stat.dat"),
             "[00001]" + C + "01-01=" + empty + C + "odd" + C + "02-01=new" + C + C + "[00002]" + C + "k=v" + C);
+}
+
+TEST_F(UtilIniTest, WriteKeyValuesLeavesTheBytesOfTheWritesOneByOneInOneReplacement) {
+  // Each start is edited both ways; the pairs mix keys that are stored (same
+  // and other widths) and keys that are missing, in a first, a middle, a last
+  // and an absent section, an empty one, and a header cut at the file's end.
+  const std::string starts[] = {
+      "[Version]" + C + "V=1" + C + C + "[Al]" + C + "T01=aaaa" + C + "GS-1=bb" + C + C + "[Bo]" + C + "T01=x" + C,
+      "[Al]" + C + "T01=aaaa" + C + "odd line" + C + "GS-1=bb" + C,
+      "[Al]" + C + "[Bo]" + C + "T01=x" + C,
+      "[Bo]" + C + "T01=x" + C,
+      "[Bo]" + C + "T01=x" + C + "[Al]",
+      "[Bo]" + C + "T01=x" + C + "[Al]\r",
+  };
+  const std::vector<std::string> keys = {"T01", "T02", "GS-1", "GT-1"};
+  const std::vector<std::string> values = {"AAAA", "cc", "b", "ddd"};
+  for (const std::string& start : starts) {
+    SCOPED_TRACE(start);
+    Put("one_by_one.dat", start);
+    for (size_t i = 0; i < keys.size(); ++i) WriteKeyValue(Path("one_by_one.dat"), "Al", keys[i], values[i]);
+    Put("Stat.dat", start);
+    const ino_t before = Inode(file);
+    SetFileChangeLimitForTests(0);
+    EXPECT_TRUE(WriteKeyValues(file, "Al", keys, values));
+    EXPECT_EQ(FileChangeCount(), 1);
+    EXPECT_NE(Inode(file), before);  // a replacement, never a write in place
+    EXPECT_EQ(Get("Stat.dat"), Get("one_by_one.dat"));
+  }
+  EXPECT_TRUE(TempFiles().empty());
+  EXPECT_THROW(WriteKeyValues(Path("missing.dat"), "Al", keys, values), EFOpenError);
 }
 
 TEST_F(UtilIniTest, InPlaceWriteInALargeFileChangesOnlyTheValue) {

@@ -133,13 +133,14 @@ void TFakeView::SetLevelButtonCaption(const std::string& caption) {
 
 void TFakeView::BeginWinningAnimation() { Calls.push_back("begin animation"); }
 
-void TFakeView::RunWinningAnimation() {
+void TFakeView::RunWinningAnimation(std::function<void()> finished) {
   Calls.push_back("animation");
   if (DuringAnimation) {
     const std::function<void()> during = DuringAnimation;
     DuringAnimation = nullptr;
     during();
   }
+  if (finished) finished();
 }
 
 void TFakeView::ShowGameWonDialog() { Calls.push_back("game won dialog"); }

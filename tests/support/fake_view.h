@@ -101,7 +101,7 @@ public:
   int CheckedLevelMenuItem() override;
   void SetLevelButtonCaption(const std::string& caption) override;
   void BeginWinningAnimation() override;
-  void RunWinningAnimation() override;
+  void RunWinningAnimation(std::function<void()> finished) override;
   void ShowGameWonDialog() override;
   void CloseMainWindow() override;
   bool ChooseGameFile(TGameFileDialog& dialog) override;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "components/pie_chart.h"
+#include "dialogs/dialog_chain.h"
 #include "platform/resource_module.h"
 #include "session/game_session.h"
 #include "shared/game_view.h"
@@ -56,12 +57,14 @@ TWonLostPercents WonLostPercents(long long won, long long lost) {
   return percents;
 }
 
-QString PercentLabel(double percent) {
+QString PercentText(double percent) {
   const long long tenths = std::llround(percent * 10.0);
   QString value = QString::number(tenths / 10);
   if (tenths % 10 != 0) value += QLatin1Char('.') + QString::number(std::llabs(tenths % 10));
-  return QStringLiteral("(") + value + QStringLiteral("%)");
+  return value;
 }
+
+QString PercentLabel(double percent) { return QStringLiteral("(") + PercentText(percent) + QStringLiteral("%)"); }
 
 TfrmKGameWon::TfrmKGameWon(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module)
     : C_TAdvancedForm(owner), game_(game) {
@@ -248,5 +251,10 @@ void TfrmKGameWon::tbSelectClick() {
 void TfrmKGameWon::tbStatisticsClick() {
   if (!statistics_) return;
   statistics_();
+  if (game_.Playing) {
+    // A game was started from the statistics: this dialog closes too.
+    FinishDialog(this, QDialog::Accepted);
+    return;
+  }
   ShowCounts();  // values may have been cleared
 }

@@ -32,7 +32,8 @@ public:
   void ShowCounts();
 
   // The main window's select-game-number command and its statistics
-  // command; a button without its command stays disabled.
+  // command; a button without its command stays disabled. When the
+  // statistics start a game, this dialog closes as well.
   void SetSelectGameCommand(std::function<void()> command);
   void SetStatisticsCommand(std::function<void()> command);
 
@@ -80,5 +81,7 @@ struct TWonLostPercents {
   double Lost = 0;
 };
 TWonLostPercents WonLostPercents(long long won, long long lost);
+// A percentage in the form "##0.#": 66.7, 100, 0.
+QString PercentText(double percent);
 // "(" + the value in the form "##0.#" + "%)": (66.7%), (100%), (0%).
 QString PercentLabel(double percent);

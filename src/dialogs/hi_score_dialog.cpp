@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "dialogs/clear_values_dialog.h"
 #include "engine/event_sounds.h"
 #include "platform/resource_module.h"
 #include "statistics/hi_scores.h"
@@ -248,5 +249,6 @@ void TfrmKHiScore::mnuClearValuesClick() {
 void ShowHiScoreDialog(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module,
                        THiScoreDialogMode mode, int row, int level, const std::string& caption) {
   TfrmKHiScore dialog(owner, game, module, mode, row, level, QString::fromStdString(caption));
+  dialog.SetClearValuesCommand([&dialog, &game] { ShowClearValuesDialog(&dialog, game); });
   dialog.Execute();
 }

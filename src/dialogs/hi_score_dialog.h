@@ -38,8 +38,8 @@ public:
   // Fills the grid with the table of the level selected in the list.
   void FillGrid();
 
-  // The clear-values dialog, when it exists; "清除数值..." stays disabled
-  // without it. The grid is refilled after it.
+  // The clear-values dialog (ShowHiScoreDialog gives it); "清除数值..."
+  // stays disabled without it. The grid is refilled after it.
   void SetClearValuesCommand(std::function<void()> command);
 
   QTableWidget* grdScores = nullptr;

@@ -178,6 +178,7 @@ void TfrmKMain::CreateLongLivedWindows() {
   if (gameWon_) return;
   gameWon_ = new TfrmKGameWon(this, *game_, module_);
   gameWon_->SetSelectGameCommand([this] { mnuSelectClick(); });
+  gameWon_->SetStatisticsCommand([this] { mnuStatisticsClick(); });
 }
 
 void TfrmKMain::m_AppActivate() {

@@ -145,8 +145,10 @@ public:
   void mnuLevelsClick(int level);
   void mnuSolveClick();
   void mnuTutorSuggestMoveClick();
+  void mnuStatisticsClick();
   void mnuHiScoresClick();
   void mnuCommentsClick();
+  void mnuLogStatisticsClick();
   void mnuHelpContentsClick();
   void mnuAboutClick();
   void tbNumberClick(int digit);

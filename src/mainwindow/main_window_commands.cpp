@@ -7,8 +7,11 @@
 #include "board/keyboard_input.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/comments_dialog.h"
+#include "dialogs/game_won_dialog.h"
 #include "dialogs/players_dialog.h"
 #include "dialogs/select_game_number_dialog.h"
+#include "dialogs/statis_log_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "engine/moves.h"
 #include "engine/pause.h"
 #include "engine/status_bar.h"
@@ -82,6 +85,16 @@ void TfrmKMain::mnuTutorSuggestMoveClick() {
   RefreshStatusBar(*game_);
 }
 
+void TfrmKMain::mnuStatisticsClick() {
+  if (game_->StatisticsDisabled != 0) {
+    view_->ShowMessage(kStatisticsDisabledMessage, TMsgIcon::Information, TMsgButtons::OK);
+    return;
+  }
+  // From the game won dialog the statistics open over it.
+  QWidget* owner = gameWon_ && gameWon_->isVisible() ? static_cast<QWidget*>(gameWon_) : this;
+  ShowStatisticsDialog(owner, *game_, module_, *view_);
+}
+
 void TfrmKMain::mnuHiScoresClick() {
   if (game_->StatisticsDisabled != 0) {
     game_->View().ShowMessage(kStatisticsDisabledMessage, TMsgIcon::Information, TMsgButtons::OK);
@@ -91,6 +104,14 @@ void TfrmKMain::mnuHiScoresClick() {
 }
 
 void TfrmKMain::mnuCommentsClick() { ShowCommentsDialog(this, *game_, module_); }
+
+void TfrmKMain::mnuLogStatisticsClick() {
+  if (game_->StatisticsDisabled != 0) {
+    view_->ShowMessage(kStatisticsDisabledMessage, TMsgIcon::Information, TMsgButtons::OK);
+    return;
+  }
+  ShowGameLogDialog(this, *game_);
+}
 
 void TfrmKMain::mnuHelpContentsClick() { help_->Open(); }
 

@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, GameCommandsAreEnabledWhileAGameIsInProgress) {
 
 TEST_F(MainWindowTest, CommandsWithoutTheirDialogsYetStayVisibleAndDisabled) {
   StartWindow(false);
-  for (const char* name : {"mnuPrint", "mnuStatistics", "tbStats_Large", "mnuLogStatistics", "mnuCustomize"}) {
+  for (const char* name : {"mnuPrint", "mnuCustomize"}) {
     EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
     EXPECT_TRUE(window->Action(name)->isVisible()) << name;
   }
@@ -397,14 +397,17 @@ TEST_F(MainWindowTest, ALevelChangeAsksDuringAGameAndNoKeepsTheOldLevel) {
   EXPECT_EQ(Text(window->windowTitle()), "Vornix 2008 - 9x9 Difficult");
 }
 
-TEST_F(MainWindowTest, WithStatisticsDisabledTheHiScoresCommandOnlyTellsSo) {
+TEST_F(MainWindowTest, WithStatisticsDisabledTheStatisticsCommandsOnlyTellSo) {
   Prefs().Write(Pref::Disable_Statistics, true);
   StartWindow();
-  TMessageBoxAnswers boxes;
-  window->Action("mnuHiScores")->trigger();
-  EXPECT_EQ(boxes.Texts, (std::vector<std::string>{
-                             "The Statistics are disabled. To enable the Statistics, change the value in the "
-                             "\"Customize\" dialog box."}));
+  for (const char* name : {"mnuHiScores", "mnuStatistics", "tbStats_Large", "mnuLogStatistics"}) {
+    TMessageBoxAnswers boxes;
+    window->Action(name)->trigger();
+    EXPECT_EQ(boxes.Texts, (std::vector<std::string>{
+                               "The Statistics are disabled. To enable the Statistics, change the value in the "
+                               "\"Customize\" dialog box."}))
+        << name;
+  }
 }
 
 TEST_F(MainWindowTest, TheStatusBarAndToolbarsShowTheirIcons) {

@@ -77,7 +77,9 @@ struct TDataFolder {
     game.PlayerName = PlayerName(0);
     game.GameIndex = 2;
     game.GameName = GameListName(game, 2);
-    for (int n = 0; n < 5000; ++n) AppendProgressionRecord(game.PlayerName, ProgressionRecord(n % 5, Now(), n % 2));
+    TFailures failures;  // a fresh temporary folder: nothing fails
+    for (int n = 0; n < 5000; ++n)
+      AppendProgressionRecord(game.PlayerName, ProgressionRecord(n % 5, Now(), n % 2), failures);
   }
   ~TDataFolder() {
     ShutdownApplicationConfig();

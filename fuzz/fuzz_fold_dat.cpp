@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string root = config.DataRoot();
   ForceDirectories(root);
   WriteFuzzFile(root + kFoldFileName, text);
-  const std::string folder = config.DataFolder();
+  TFailures failures;
+  const std::string folder = config.DataFolder(failures);
+  FuzzCheck(folder == root || failures.empty(), "a folder that cannot serve is reported");
   FuzzCheck(!folder.empty() && folder[0] == '/' && folder.back() == '/', "the data folder is an absolute path");
   FuzzCheck(DirectoryExists(folder), "the data folder exists");
   FuzzCheck(folder == root || folder.compare(0, base.size() + 3, base + "abs") == 0,

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const TLogGameRow& row : LostGames(lines, type)) FuzzCheck(!row.Won, "only lost games");
 
   const TSudoku_Interface& game = FuzzGameRecord();
-  ShortenLog(game, 2);
+  TFailures failures;  // what went wrong is not the target's concern
+  ShortenLog(game, 2, failures);
   ClearStatistics(game, 1, std::string("Player 1"));
   ClearLog(game);
   return 0;

@@ -42,12 +42,12 @@ QImage ReadPictureFile(const std::string& path) {
 
 // Writes preferences, showing the error of a profile that cannot be written.
 template <typename TWrite>
-void WritePreferences(TWrite write) {
+void WritePreferences(TGameQuestions& questions, TWrite write) {
   try {
     TPreferences prefs = Preferences();
     write(prefs);
   } catch (const EVornixError& error) {
-    CurrentView().ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
+    questions.ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
   }
 }
 
@@ -105,7 +105,7 @@ void TBoardBackground::FallBackToDefaultGreen() {
   Settings.AdditionalBackground = false;
   Settings.DefaultBackground = true;
   Settings.FadeBackground = true;
-  WritePreferences([](TPreferences& prefs) {
+  WritePreferences(game_.View(), [](TPreferences& prefs) {
     prefs.Write(Pref::Customized_Background, std::string());
     prefs.Write(Pref::Additional_Background, std::string());
     prefs.Write(Pref::Background_Def, true);
@@ -141,7 +141,7 @@ void TBoardBackground::Paint(QImage& picture, int width, int height, int kind, i
       FitPicture(picture, loaded.convertToFormat(QImage::Format_RGB32), width, height);
       return;
     }
-    CurrentView().ShowMessage((exists ? kMsgImageNotValid : kMsgCustomizedNotFound) + path, TMsgIcon::Warning,
+    game_.View().ShowMessage((exists ? kMsgImageNotValid : kMsgCustomizedNotFound) + path, TMsgIcon::Warning,
                               TMsgButtons::OK);
     FallBackToDefaultGreen();
     paintPlain(WindowsColour(kDefaultGreenColour));
@@ -160,7 +160,7 @@ void TBoardBackground::Paint(QImage& picture, int width, int height, int kind, i
       FitPicture(picture, loaded.convertToFormat(QImage::Format_RGB32), width, height);
       return;
     }
-    CurrentView().ShowMessage(kMsgErrorLoadingBackground + resource + "\r" + kMsgInstallGraphicsPack,
+    game_.View().ShowMessage(kMsgErrorLoadingBackground + resource + "\r" + kMsgInstallGraphicsPack,
                               TMsgIcon::Warning, TMsgButtons::OK);
     // The random lists named a picture that is gone: they are written anew.
     std::remove((ApplicationConfig().DataFolderPath + kRandomListsMarkerName).c_str());
@@ -188,7 +188,7 @@ void TBoardBackground::PickRandom() {
     try {
       RefreshRandomChoiceLists(dataFolder, ApplicationConfig().PreferencesPath(), GpFolder());
     } catch (const EVornixError& error) {
-      CurrentView().ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
+      game_.View().ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
     }
   }
   if (game_.RandomBackground) {
@@ -202,18 +202,21 @@ void TBoardBackground::PickRandom() {
     }
     Settings.DefaultBackground = Settings.CustomizedBackground = Settings.AdditionalBackground = false;
     Settings.BackgroundNumber = Settings.FixedColour = Settings.BackgroundColour = 0;
-    WritePreferences([](TPreferences& prefs) {
+    WritePreferences(game_.View(), [](TPreferences& prefs) {
       prefs.Write(Pref::Customized_Background, std::string());
       prefs.Write(Pref::Additional_Background, std::string());
     });
     if (code == kKindCustomizedPicture) {
       Settings.CustomizedBackground = true;
       const std::string path = CustomizedKeyToPath(key);
-      WritePreferences([&path](TPreferences& prefs) { prefs.Write(Pref::Customized_Background, path); });
+      WritePreferences(game_.View(), [&path](TPreferences& prefs) { prefs.Write(Pref::Customized_Background, path); });
     } else if (code == kKindPackPicture) {
-      const std::string resource = PackResourceName(ReadPackList(kPackKindBackgrounds), key);
+      TFailures failures;
+      const std::string resource = PackResourceName(ReadPackList(kPackKindBackgrounds, failures), key);
+      ShowFailures(game_.View(), failures);
       Settings.AdditionalBackground = true;
-      WritePreferences([&resource](TPreferences& prefs) { prefs.Write(Pref::Additional_Background, resource); });
+      WritePreferences(game_.View(),
+                       [&resource](TPreferences& prefs) { prefs.Write(Pref::Additional_Background, resource); });
     } else if (code < 1) {
       Settings.DefaultBackground = true;
     } else if (code == 1) {
@@ -222,7 +225,7 @@ void TBoardBackground::PickRandom() {
       else Settings.BackgroundColour = stored;
     } else if (code <= 1000) {
       Settings.BackgroundNumber = code;
-      WritePreferences([code](TPreferences& prefs) { prefs.Write(Pref::Background_bmp, code); });
+      WritePreferences(game_.View(), [code](TPreferences& prefs) { prefs.Write(Pref::Background_bmp, code); });
     } else {
       Settings.FixedColour = code;
     }

@@ -116,7 +116,7 @@ void TBoardCanvas::ResizeBoard(bool force) {
     ShowBoard();
     return;
   }
-  TBusyCursor busy;
+  TBusyCursor busy(game_.View());
   recordedSize_ = now;
   const TComposedContent shown = renderer_.Content();
   renderer_.FitBoardToWindow(renderer_.AutomaticSize, renderer_.AutomaticSize);
@@ -127,7 +127,7 @@ void TBoardCanvas::ResizeBoard(bool force) {
   if (pause_.Shown()) {
     CoverForPause();
   } else if (shown == TComposedContent::TableOnly) {
-    DrawTableOnly();
+    renderer_.DrawTableOnly();
     ShowBoard();
   } else if (shown == TComposedContent::BackgroundOnly) {
     ShowBoard();
@@ -173,23 +173,17 @@ void TBoardCanvas::RedrawAll(bool showSolution, bool show) {
   }
 }
 
-void TBoardCanvas::DrawTableOnly() { renderer_.DrawTableOnly(); }
-
 void TBoardCanvas::ShowBackgroundOnly() {
   BuildBackground(false);
   ShowBoard();
   if (isVisible()) repaint();
 }
 
-void TBoardCanvas::RedrawCell(int column, int row) { renderer_.RedrawCell(column, row); }
-
 void TBoardCanvas::ShowSelection(int, int) {
   renderer_.MoveHalo();
   ShowBoard();
   emit selectionChanged(IsSuggestMoveEnabled(game_));
 }
-
-void TBoardCanvas::ClearSelectionHalo() { renderer_.ClearSelectionHalo(); }
 
 // ---------------------------------------------------------------------------
 // Backgrounds

@@ -70,23 +70,17 @@ public:
   void ShowBoard();
   // Full redraw; `show` also shows it at once.
   void RedrawAll(bool showSolution, bool show);
-  // Background, table image and its shadow, no digit (shown by ShowBoard).
-  void DrawTableOnly();
   // Only the background is left on the window, shown at once, until the next
   // game (the game won dialog closed with no game in progress).
   void ShowBackgroundOnly();
-  // Where the halo lies; empty while none is drawn.
-  QRect SelectionRect() const { return renderer_.SelectionRect(); }
   // The window area shown by the last ShowBoard.
   QRect LastShownRect() const { return lastShown_; }
 
-  // What the view seam asks for, on the record as it now stands:
-  // a cell changed (its picture and the halo redrawn, nothing else),
-  void RedrawCell(int column, int row);
-  // the halo moved to (column, row), (-1, -1) for none,
+  // The halo moved to (column, row), (-1, -1) for none, as the record now
+  // stands, and shown. (A changed cell, the table alone and the forgotten
+  // halo are the renderer's: Renderer().RedrawCell, DrawTableOnly,
+  // ClearSelectionHalo, SelectionRect.)
   void ShowSelection(int column, int row);
-  // the halo forgotten at a game start.
-  void ClearSelectionHalo();
 
   // --- Backgrounds ----------------------------------------------------------------
   // Rebuilds the background picture when forced or still empty, then copies

@@ -33,14 +33,14 @@ void AppendEntries(const std::string& path, std::vector<std::string>& list) {
 
 std::string GpFolder() { return ApplicationConfig().ProgramFolder() + "gp/"; }
 
-std::vector<std::string> ReadPackList(const std::string& gpFolder, const std::string& kind) {
+std::vector<std::string> ReadPackList(const std::string& gpFolder, const std::string& kind, TFailures& failures) {
   std::vector<std::string> list;
   const std::string k = Lower(kind);
   std::string prefix;
   if (k == kPackKindTables) prefix = "t";
   else if (k == kPackKindBackgrounds) prefix = "b";
   else {
-    CurrentView().ShowMessage("File not found:", TMsgIcon::Warning, TMsgButtons::OK);
+    failures.push_back({"File not found:", TMsgIcon::Warning});
     return list;
   }
   AppendEntries(gpFolder + prefix + "01.dat", list);
@@ -48,7 +48,9 @@ std::vector<std::string> ReadPackList(const std::string& gpFolder, const std::st
   return list;
 }
 
-std::vector<std::string> ReadPackList(const std::string& kind) { return ReadPackList(GpFolder(), kind); }
+std::vector<std::string> ReadPackList(const std::string& kind, TFailures& failures) {
+  return ReadPackList(GpFolder(), kind, failures);
+}
 
 std::string PackResourceName(const std::vector<std::string>& list, const std::string& displayName) {
   for (const std::string& line : list)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/failure.h"
+
 inline constexpr const char* kPackKindTables = "tables";
 inline constexpr const char* kPackKindBackgrounds = "backgrounds";
 
@@ -14,9 +16,10 @@ std::string GpFolder();
 
 // The entry lines of both lists of a kind ("tables" or "backgrounds", any
 // letter case), the first file's before the second's, in file order; a missing
-// list is skipped. Any other kind shows "File not found:" and gives nothing.
-std::vector<std::string> ReadPackList(const std::string& gpFolder, const std::string& kind);
-std::vector<std::string> ReadPackList(const std::string& kind);
+// list is skipped. Any other kind gives nothing, with "File not found:" in
+// `failures`.
+std::vector<std::string> ReadPackList(const std::string& gpFolder, const std::string& kind, TFailures& failures);
+std::vector<std::string> ReadPackList(const std::string& kind, TFailures& failures);
 
 // Display name to resource name: the first entry that ends with "=" + the
 // display name gives the text before its first "=". "" when none matches.

@@ -19,7 +19,8 @@ std::string TrimRight(std::string text) {
 // The display names of the pack lists of a kind, in list order.
 std::vector<std::string> PackDisplayNames(const std::string& gpFolder, const std::string& kind) {
   std::vector<std::string> names;
-  for (const std::string& line : ReadPackList(gpFolder, kind)) names.push_back(line.substr(line.find('=') + 1));
+  TFailures none;  // both kinds asked for here are known
+  for (const std::string& line : ReadPackList(gpFolder, kind, none)) names.push_back(line.substr(line.find('=') + 1));
   return names;
 }
 

@@ -105,7 +105,7 @@ bool TfrmKAbout::event(QEvent* event) {
 void ShowAboutDialog(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module) {
   std::unique_ptr<TfrmKAbout> dialog;
   {
-    TBusyCursor busy;  // while it is created
+    TBusyCursor busy(game.View());  // while it is created
     dialog = std::make_unique<TfrmKAbout>(owner, game, module);
   }
   dialog->exec();

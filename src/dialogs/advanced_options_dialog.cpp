@@ -316,9 +316,13 @@ void TfrmKOptionsAdvanced::btnOKClick() {
       ShowStoreFolderPage();
       return;
     }
-    // A folder that could not be stored has been reported; the program goes
-    // on with the old one rather than stopping for nothing.
-    if (!ApplicationConfig().SetStoreFolder(other ? edtFolderOther->text().trimmed().toStdString() : std::string())) {
+    // A folder that could not be stored is reported; the program goes on
+    // with the old one rather than stopping for nothing.
+    TFailures failures;
+    const bool stored = ApplicationConfig().SetStoreFolder(
+        other ? edtFolderOther->text().trimmed().toStdString() : std::string(), failures);
+    ShowFailures(questions_, failures);
+    if (!stored) {
       ShowStoreFolderPage();
       return;
     }

@@ -242,7 +242,7 @@ bool TfrmKComments::SaveNotes() {
   QTextDocument& document = *rchEdit->document();
   if (!document.isModified()) return true;  // as read: the file stays as it is
   if (!SaveComments(shownEntry_, NotesFromTextDocument(document))) {
-    CurrentView().ShowMessage(kMsgErrorSavingFile + CommentFilePath(shownEntry_), TMsgIcon::Warning, TMsgButtons::OK);
+    game_.View().ShowMessage(kMsgErrorSavingFile + CommentFilePath(shownEntry_), TMsgIcon::Warning, TMsgButtons::OK);
     return false;
   }
   document.setModified(false);
@@ -289,7 +289,7 @@ void TfrmKComments::tbGameNumberClick() {
 
 void TfrmKComments::tbCancelClick() {
   const std::string question = "Delete all comments for the game: " + shownEntry_ + "?";
-  if (CurrentView().ShowMessage(question, TMsgIcon::Warning, TMsgButtons::OKCancel) != TMsgAnswer::OK) return;
+  if (game_.View().ShowMessage(question, TMsgIcon::Warning, TMsgButtons::OKCancel) != TMsgAnswer::OK) return;
   QTextCursor cursor(rchEdit->document());
   cursor.select(QTextCursor::Document);
   cursor.removeSelectedText();
@@ -340,7 +340,7 @@ void TfrmKComments::keyPressEvent(QKeyEvent* event) {
 void ShowCommentsDialog(QWidget* owner, TSudoku_Interface& game, const TResourceModule& module) {
   std::unique_ptr<TfrmKComments> dialog;
   {
-    TBusyCursor busy;  // while it is created
+    TBusyCursor busy(game.View());  // while it is created
     dialog = std::make_unique<TfrmKComments>(owner, game, module);
   }
   dialog->exec();

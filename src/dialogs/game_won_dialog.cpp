@@ -226,7 +226,7 @@ void TfrmKGameWon::Execute() {
     if (!again) break;
   }
   if (!game_.Playing) {
-    TGameView& view = CurrentView();
+    TGameView& view = game_.View();
     view.ShowBoard();
     view.RepaintWindow();
   }

@@ -7,7 +7,7 @@
 void Timer1Timer(TSudoku_Base& game) {
   if (!game.ClockRunning) return;
   game.ClockText = ClockTextAt(game.StartTime, Now());
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   view.SetStatusPanel(kPanelClock, "时间: " + game.ClockText);
   view.RepaintStatusBar();
 }

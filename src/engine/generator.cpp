@@ -119,7 +119,7 @@ void GeneratePuzzle(TSudoku_Grid& game) {
   if (game.Level < 0 || game.Level >= kLevelCount) throw EVornixError("Error invdiff");
   const int target = game.Level;
   const int emptyTarget = kLevels[target].EmptyTarget;
-  TBusyCursor busy;
+  TBusyCursor busy(game.View());
 
   FillGrid(game);
   std::memcpy(game.FullGrid, game.Board, sizeof game.Board);

@@ -98,7 +98,7 @@ void MoveSelection(TSudoku_Base& game, int key, int column, int row) {
   }
   game.SelectedColumn = Wrap(column, game.LastColumn);
   game.SelectedRow = Wrap(row, game.LastRow);
-  CurrentView().ShowSelection(game.SelectedColumn, game.SelectedRow);
+  game.View().ShowSelection(game.SelectedColumn, game.SelectedRow);
 }
 
 void MakeMove(TSudoku_Interface& game, bool pencil, bool popup, TShiftState shift, int x, int y, int digit) {
@@ -106,7 +106,7 @@ void MakeMove(TSudoku_Interface& game, bool pencil, bool popup, TShiftState shif
   game.PointerY = y;
   if (!game.Playing || game.MoveBusy) return;
   TBusyFlag busy(game.MoveBusy);
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
 
   if (digit == kDigitClear && (shift & kShiftCtrl)) pencil = true;
   int column = -1, row = -1;
@@ -250,7 +250,7 @@ void SuggestMove(TSudoku_Interface& game) {
   if (!IsGiven(game, column, row)) {
     game.HintColumn = column;
     game.HintRow = row;
-    CurrentView().ShowValidMovesHint(column, row, AcceptableNumbers(game, column, row));
+    game.View().ShowValidMovesHint(column, row, AcceptableNumbers(game, column, row));
   }
   game.SuggestCount += 1;
   game.SuggestPenalty += kSuggestPenalty;
@@ -258,7 +258,7 @@ void SuggestMove(TSudoku_Interface& game) {
 
 void ShowSolution(TSudoku_Interface& game) {
   if (!game.Playing) return;
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   if (view.ShowMessage(std::string("你想要继续吗?") + "\r" + "这个游戏会被认为是输掉了记录到统计.", TMsgIcon::Warning,
                        TMsgButtons::YesNo) != TMsgAnswer::Yes)
     return;

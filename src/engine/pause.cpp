@@ -4,7 +4,7 @@
 #include "shared/game_view.h"
 
 void SetPaused(TSudoku_Base& game, bool on) {
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   if (on) {
     if (!game.Playing || !game.ClockRunning) return;
     game.ClockRunning = false;

@@ -7,7 +7,7 @@
 #include "shared/game_view.h"
 
 void ShowMoveCounts(const TSudoku_Base& game) {
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   view.SetStatusPanel(kPanelToPlace,
                       "待放置: " + std::to_string(game.CellCount - game.PlacedCount - game.GivenCount));
   view.SetStatusPanel(kPanelMoves, "动作: " + std::to_string(game.Moves));
@@ -15,7 +15,7 @@ void ShowMoveCounts(const TSudoku_Base& game) {
 
 void RefreshStatusBar(TSudoku_Base& game) {
   Timer1Timer(game);
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   if (game.Playing) {
     view.SetStatusPanel(kPanelScore, "得分: " + std::to_string(NetScore(game)));
     ShowMoveCounts(game);

@@ -4,6 +4,7 @@
 
 #include "engine/random_source.h"
 #include "engine/solver.h"
+#include "shared/game_view.h"
 #include "shared/number_format.h"
 
 TSudoku_Base::TSudoku_Base() {
@@ -14,6 +15,8 @@ TSudoku_Base::TSudoku_Base() {
     GameList.push_back(entry + FormatNumber(level, kGameListIndexWidth) + kGameListKindFields);
   }
 }
+
+TGameView& TSudoku_Base::View() const { return view_ ? *view_ : SilentView(); }
 
 void SetupGrid(TSudoku_Grid& game) {
   BuildSubsetTables(game);

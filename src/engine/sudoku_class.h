@@ -10,6 +10,8 @@
 #include "engine/game_clock.h"
 #include "engine/sudoku_constants.h"
 
+class TGameView;
+
 using TGrid = TCell[kGridSize][kGridSize];
 
 // Cells, level, game number, game flags and score counters.
@@ -92,6 +94,15 @@ public:
 
   bool MoveBusy = false;
   bool KeyBusy = false;
+
+  // The view this game shows itself through and asks its questions in,
+  // handed in by whoever made the record (the main window, a test); the
+  // silent view until then. A copy of the record shows through the same view.
+  TGameView& View() const;
+  void AttachView(TGameView* view) { view_ = view; }
+
+private:
+  TGameView* view_ = nullptr;
 };
 
 // The solver's subset tables and the grid set-up.

@@ -42,7 +42,7 @@ TEntryParts SplitEntry(const TSudoku_Base& game, const std::string& entry) {
 
 // One step of undo or redo; `undo` says which way.
 bool StepBack(TSudoku_Base& game, bool undo) {
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   std::vector<std::string>& from = undo ? game.UndoList : game.RedoList;
   std::vector<std::string>& to = undo ? game.RedoList : game.UndoList;
   int32_t& used = undo ? game.UndoUsed : game.RedoUsed;

@@ -114,7 +114,7 @@ bool TMainView::ShowAdvisoryMessage(const std::string& text, int page) {
   return ShowAdviceWindow(&window_, window_.Module(), text, page);
 }
 
-void TMainView::RedrawCell(int column, int row) { window_.Canvas().RedrawCell(column, row); }
+void TMainView::RedrawCell(int column, int row) { window_.Canvas().Renderer().RedrawCell(column, row); }
 // A full redraw follows every game set-up, where the selection is set anew
 // without being moved.
 void TMainView::RedrawBoard(bool showSolution) {
@@ -162,7 +162,7 @@ void TMainView::SetWindowCaption(const std::string& caption) {
 }
 
 void TMainView::EnableGameCommands(bool enabled) { window_.EnableGameCommands(enabled); }
-void TMainView::ClearSelectionHalo() { window_.Canvas().ClearSelectionHalo(); }
+void TMainView::ClearSelectionHalo() { window_.Canvas().Renderer().ClearSelectionHalo(); }
 
 // The number buttons are plain push buttons: none of them stays down, so
 // there is nothing to release.

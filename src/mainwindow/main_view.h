@@ -3,7 +3,9 @@
 // goes to the board canvas, the window shell (status panels, caption, level
 // menu, game commands) to the main window, the questions to message boxes and
 // the dialogs' windows.
-// Installed as the current view for the life of the main window.
+// The main window hands it to its game record; for the life of the window it
+// is also the installed view of the few storage routines that still look it
+// up (CurrentView).
 #include <QStringList>
 #include <functional>
 #include <memory>

@@ -88,13 +88,16 @@ TfrmKMain::TfrmKMain(const TResourceModule& module, QWidget* parent)
     else fnAppDeactivate();
   });
 
+  // The game shows itself and asks through the view it is handed.
   view_ = std::make_unique<TMainView>(*this);
+  game_->AttachView(view_.get());
 }
 
 TfrmKMain::~TfrmKMain() {
   // The view goes first, so nothing the core may still call reaches a
   // half-destroyed window; the canvas, which holds the game object, before
   // the game object itself.
+  game_->AttachView(nullptr);
   view_.reset();
   C_TAdvancedForm::SetHelpHandler(nullptr);
   delete gameWon_;

@@ -48,7 +48,7 @@ bool TfrmKMain::FormCloseQuery() {
 
   bool allowed = true;
   if (confirmQuit && !closeWithoutQuestion_)
-    allowed = CurrentView().ShowMessage(kQuitQuestion, TMsgIcon::Confirmation, TMsgButtons::OKCancel) ==
+    allowed = game.View().ShowMessage(kQuitQuestion, TMsgIcon::Confirmation, TMsgButtons::OKCancel) ==
               TMsgAnswer::OK;
   closeWithoutQuestion_ = false;
   if (!allowed) game.CloseAfterGame = 0;

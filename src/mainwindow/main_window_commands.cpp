@@ -67,7 +67,7 @@ void TfrmKMain::mnuQuitGameClick() {
   if (!ConfirmAbandon(game)) return;
   EndGame(game);
   RefreshCaption(game);
-  canvas_->DrawTableOnly();
+  canvas_->Renderer().DrawTableOnly();
   canvas_->ShowBoard();
   RefreshStatusBar(game);
 }
@@ -97,10 +97,10 @@ void TfrmKMain::mnuStatisticsClick() {
 
 void TfrmKMain::mnuHiScoresClick() {
   if (game_->StatisticsDisabled != 0) {
-    CurrentView().ShowMessage(kStatisticsDisabledMessage, TMsgIcon::Information, TMsgButtons::OK);
+    game_->View().ShowMessage(kStatisticsDisabledMessage, TMsgIcon::Information, TMsgButtons::OK);
     return;
   }
-  CurrentView().ShowHiScoreDialog(THiScoreDialogMode::Viewing, -1, -1, std::string());
+  game_->View().ShowHiScoreDialog(THiScoreDialogMode::Viewing, -1, -1, std::string());
 }
 
 void TfrmKMain::mnuCommentsClick() { ShowCommentsDialog(this, *game_, module_); }
@@ -120,7 +120,7 @@ void TfrmKMain::mnuAboutClick() { ShowAboutDialog(this, *game_, module_); }
 void TfrmKMain::tbNumberClick(int digit) {
   TSudoku_Interface& game = *game_;
   game.SelectedNumber = digit;
-  const QRect halo = canvas_->SelectionRect();
+  const QRect halo = canvas_->Renderer().SelectionRect();
   if (game.SelectedColumn < 0 || game.SelectedRow < 0 || halo.isEmpty()) return;
   MakeMove(game, Action("mnuNumberSmall")->isChecked(), false, kShiftNone, halo.left() + game.CellWidth / 2,
            halo.top() + game.CellHeight / 2, digit);

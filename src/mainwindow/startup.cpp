@@ -50,6 +50,13 @@ int RunVornix(QApplication& app) {
     return 1;
   }
   QApplication::setApplicationName(QString::fromUtf8(kProgramTitle));
+  // A data folder that could not serve is told before the game opens.
+  const TFailures& failures = ApplicationConfig().StartUpFailures;
+  if (!failures.empty()) {
+    hourglass.reset();
+    for (const TFailure& failure : failures) ShowMessageBox(nullptr, failure.Text, failure.Icon, TMsgButtons::OK);
+    hourglass = std::make_unique<TStartUpCursor>();
+  }
 
   TResourceModule module;
   const std::string modulePath = ApplicationConfig().ResourceModulePath();

@@ -9,7 +9,7 @@
 
 void SetBookmark(TSudoku_Interface& game) {
   if (!game.Playing) return;
-  if (CurrentView().ShowMessage(kSetBookmarkQuestion, TMsgIcon::Information, TMsgButtons::OKCancel) ==
+  if (game.View().ShowMessage(kSetBookmarkQuestion, TMsgIcon::Information, TMsgButtons::OKCancel) ==
       TMsgAnswer::Cancel)
     return;
   const std::string path = ApplicationConfig().DataFolderPath + kBookmarkFileName;
@@ -24,7 +24,7 @@ void SetBookmark(TSudoku_Interface& game) {
 
 void GoToBookmark(TSudoku_Interface& game) {
   if (!game.Playing) return;
-  if (CurrentView().ShowMessage(kGoToBookmarkQuestion, TMsgIcon::Information, TMsgButtons::OKCancel) ==
+  if (game.View().ShowMessage(kGoToBookmarkQuestion, TMsgIcon::Information, TMsgButtons::OKCancel) ==
       TMsgAnswer::Cancel)
     return;
   game.UndoList.clear();

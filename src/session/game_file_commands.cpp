@@ -22,12 +22,12 @@ std::string SaveFolder() { return Preferences().Read(Pref::Dir_Save, std::string
 
 // Remembers the folder of the chosen file. A preferences file that cannot be
 // written only shows its message; the command goes on.
-void RememberSaveFolder(const std::string& path) {
+void RememberSaveFolder(const TSudoku_Base& game, const std::string& path) {
   try {
     TPreferences prefs = Preferences();
     prefs.Write(Pref::Dir_Save, ExtractFilePath(path));
   } catch (const EIniFileError& error) {
-    CurrentView().ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
+    game.View().ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
   }
 }
 
@@ -52,7 +52,7 @@ std::string ReplaceFileQuestion(const std::string& fileName) {
 }
 
 bool SaveGameCommand(TSudoku_Interface& game, const std::string& defaultName) {
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   TGameFileDialog dialog = GameFileDialog(true);
   std::string& kept = SaveDialogFileName();
   dialog.FileName = Trim(kept).empty() ? game.GameName : kept;
@@ -60,7 +60,7 @@ bool SaveGameCommand(TSudoku_Interface& game, const std::string& defaultName) {
   while (true) {
     if (!view.ChooseGameFile(dialog)) return false;
     kept = dialog.FileName;
-    RememberSaveFolder(dialog.FileName);
+    RememberSaveFolder(game, dialog.FileName);
     if (!FileExists(dialog.FileName)) break;
     const TMsgAnswer answer = view.ShowMessage(ReplaceFileQuestion(FileNameOnly(dialog.FileName)),
                                                TMsgIcon::Warning, TMsgButtons::YesNoCancel);
@@ -71,11 +71,11 @@ bool SaveGameCommand(TSudoku_Interface& game, const std::string& defaultName) {
 }
 
 bool OpenGameCommand(TSudoku_Interface& game) {
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   TGameFileDialog dialog = GameFileDialog(false);
   if (!view.ChooseGameFile(dialog)) return false;
   const std::string path = dialog.FileName;
-  RememberSaveFolder(path);
+  RememberSaveFolder(game, path);
   // Only a file that can be read ends the game in progress.
   std::vector<std::string> lines;
   const TGameFileRead read = ReadGameFileLines(path, lines);

@@ -19,6 +19,7 @@
 #include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "statistics/game_recording.h"
+#include "statistics/hi_scores.h"
 #include "storage/ini_file.h"
 #include "storage/preferences.h"
 
@@ -70,7 +71,7 @@ void ResetForNewGame(TSudoku_Interface& game) {
   game.SuggestCount = game.SuggestPenalty = 0;
   game.BookmarkCount = game.BookmarkPenalty = 0;
   game.PlacedCount = 0;
-  CurrentView().ClearSelectionHalo();
+  game.View().ClearSelectionHalo();
   game.SelectedColumn = game.LastColumn / 2;
   game.SelectedRow = game.LastRow / 2;
   game.AnimationRunning = false;
@@ -92,7 +93,7 @@ std::string WindowCaption(const TSudoku_Base& game) {
   return game.Playing ? std::string(kProgramTitle) + " - " + game.GameName : std::string(kProgramTitle);
 }
 
-void RefreshCaption(const TSudoku_Base& game) { CurrentView().SetWindowCaption(WindowCaption(game)); }
+void RefreshCaption(const TSudoku_Base& game) { game.View().SetWindowCaption(WindowCaption(game)); }
 
 int CountGivens(const TSudoku_Base& game) {
   int count = 0;
@@ -111,7 +112,7 @@ static void ShowEndedGame(TSudoku_Interface& game) {
   game.Playing = false;
   game.ClockRunning = false;
   game.SelectedColumn = game.SelectedRow = -1;
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   view.EnableGameCommands(false);
   view.ShowSelection(-1, -1);
   RefreshCaption(game);
@@ -123,7 +124,7 @@ bool ConfirmAbandon(TSudoku_Interface& game, const std::string& question) {
   if (game.AnimationRunning) return false;
   if (!game.ConfirmQuitGame) return true;
   if (!game.Playing || game.Won) return true;
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   const TMsgAnswer answer = view.ShowMessage(question, TMsgIcon::Confirmation, TMsgButtons::OKCancel);
   view.RepaintWindow();
   return answer != TMsgAnswer::Cancel;
@@ -134,8 +135,8 @@ bool StartGame(TSudoku_Interface& game, int kind, int index, std::string file, b
   if (!ConfirmAbandon(game)) return false;
   if (!EndGame(game)) return false;
 
-  TGameView& view = CurrentView();
-  TBusyCursor busy;
+  TGameView& view = game.View();
+  TBusyCursor busy(game.View());
   const int32_t oldIndex = game.GameIndex;
 
   game.Playing = true;
@@ -194,7 +195,7 @@ bool StartGame(TSudoku_Interface& game, int kind, int index, std::string file, b
 // that was not won: a close asked for during the animation closes the window
 // now; otherwise a won game shows the game won dialog.
 static bool FinishEndGame(TSudoku_Interface& game, bool won) {
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   if (game.CloseAfterGame == 1) {
     view.CloseMainWindow();
     return false;
@@ -210,14 +211,13 @@ static bool FinishEndGame(TSudoku_Interface& game, bool won) {
 
 bool EndGame(TSudoku_Interface& game) {
   if (!game.Playing) return true;
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
 
   view.RepaintWindow();
   game.Won = IsBoardComplete(game) && !game.SolutionShown;
   const bool won = game.Won;
 
-  std::optional<TBusyCursor> busy;
-  busy.emplace();
+  auto busy = std::make_unique<TBusyCursor>(view);
   game.EndTime = Now();
   game.ClockRunning = false;
   const int32_t elapsed = ElapsedSeconds(game);
@@ -230,7 +230,10 @@ bool EndGame(TSudoku_Interface& game) {
   game.Playing = false;
   view.EnableGameCommands(false);
 
-  RecordFinishedGame(game, won, elapsed, game.EndTime, game.EndTime);
+  // What could not be written is shown before the hi-score dialog opens.
+  const TGameRecorded recorded = RecordFinishedGame(game, won, elapsed, game.EndTime, game.EndTime);
+  ShowFailures(view, recorded.Failures);
+  OfferNewHiScore(game, game.GameIndex, recorded.HiScoreRank);
 
   Timer1Timer(game);
   view.RepaintStatusBar();
@@ -256,7 +259,7 @@ bool EndGame(TSudoku_Interface& game) {
 bool RestartGame(TSudoku_Interface& game, bool silent) {
   if (!silent) {
     if (!game.Playing) return false;
-    TGameView& view = CurrentView();
+    TGameView& view = game.View();
     if (view.ShowMessage(std::string("Restart this game?") + "\r" + "Game number: " + game.GameNumber,
                          TMsgIcon::Confirmation, TMsgButtons::OKCancel) == TMsgAnswer::Cancel) {
       view.RepaintWindow();
@@ -274,6 +277,6 @@ void AfterLoad(TSudoku_Interface& game) {
   // The full redraw counts the givens; counted here so the status bar is
   // right whatever the view draws.
   game.GivenCount = CountGivens(game);
-  CurrentView().RedrawBoard(false);
+  game.View().RedrawBoard(false);
   RefreshStatusBar(game);
 }

@@ -284,12 +284,12 @@ std::vector<std::string> GameStateLines(const TSudoku_Base& game, int kind) {
 }
 
 bool SaveGameState(const TSudoku_Base& game, int kind, const std::string& path) {
-  TBusyCursor busy;
+  TBusyCursor busy(game.View());
   const std::vector<std::string> lines = GameStateLines(game, kind);
   std::string bytes = lines[0] + "\r\n";
   for (size_t i = 1; i < lines.size(); ++i) bytes += ScrambleLine(lines[i]) + "\r\n";
   if (ReplaceFileContents(path, bytes)) return true;
-  CurrentView().ShowMessage(kMsgErrorSavingFile + path, TMsgIcon::Warning, TMsgButtons::OK);
+  game.View().ShowMessage(kMsgErrorSavingFile + path, TMsgIcon::Warning, TMsgButtons::OK);
   return false;
 }
 
@@ -335,7 +335,7 @@ bool LoadGameState(TSudoku_Interface& game, int kind, const std::string& path, i
   if (readsFile) {
     const TGameFileRead read = ReadGameFileLines(path, lines);
     if (read != TGameFileRead::Ok) {
-      CurrentView().ShowMessage((read == TGameFileRead::Missing ? kMsgFileNotFound : kMsgErrorReadingFile) + path,
+      game.View().ShowMessage((read == TGameFileRead::Missing ? kMsgFileNotFound : kMsgErrorReadingFile) + path,
                                 TMsgIcon::Information, TMsgButtons::OK);
       game.GameName = GameListName(game, game.GameIndex);
       SetLevelFromGameIndex(game);
@@ -343,7 +343,7 @@ bool LoadGameState(TSudoku_Interface& game, int kind, const std::string& path, i
     }
   }
   {
-    TBusyCursor busy;
+    TBusyCursor busy(game.View());
     if (readsFile && kind == kReadHeldGame) ::unlink(path.c_str());  // resumed once only
     game.GameIndex = index;
     if (lines.size() > kHeaderLines) ApplyLines(game, kind, lines, index);

@@ -10,12 +10,12 @@ int LevelMenuItemFor(int level) { return level == 0 || level == 1 || level == 3 
 namespace {
 
 // A preferences file that cannot be written only shows its message.
-void WriteLevelPreference(int level) {
+void WriteLevelPreference(const TSudoku_Base& game, int level) {
   try {
     TPreferences prefs = Preferences();
     prefs.Write(Pref::Level, LevelMenuItemFor(level));
   } catch (const EIniFileError& error) {
-    CurrentView().ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
+    game.View().ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
   }
 }
 
@@ -31,14 +31,14 @@ void PutLevelBack(TSudoku_Interface& game, const TLevelBefore& before) {
   game.GameIndex = before.GameIndex;
   game.GameName = before.GameName;
   ShowLevelInMenu(game);
-  CurrentView().SetLevelButtonCaption(kLevels[LevelMenuItemFor(game.Level)].MenuCaption);
+  game.View().SetLevelButtonCaption(kLevels[LevelMenuItemFor(game.Level)].MenuCaption);
   RefreshCaption(game);
 }
 
 }  // namespace
 
 void SetLevelFromMenu(TSudoku_Interface& game, bool write) {
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   int level = view.CheckedLevelMenuItem();
   if (level < 0 || level >= kLevelCount) level = LevelMenuItemFor(game.Level);
   game.Level = static_cast<int8_t>(level);
@@ -46,11 +46,11 @@ void SetLevelFromMenu(TSudoku_Interface& game, bool write) {
   view.SetLevelButtonCaption(kLevels[level].MenuCaption);
   game.GameName = GameListName(game, game.GameIndex);
   RefreshCaption(game);
-  if (write) WriteLevelPreference(level);
+  if (write) WriteLevelPreference(game, level);
 }
 
 bool ChangeLevelFromMenu(TSudoku_Interface& game) {
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   // The game in progress ends first, so it is recorded under its own level.
   if (game.Playing) {
     if (view.ShowMessage(kAbandonQuestion, TMsgIcon::Information, TMsgButtons::YesNo) != TMsgAnswer::Yes ||
@@ -73,11 +73,11 @@ bool ChangeLevelFromMenu(TSudoku_Interface& game) {
     PutLevelBack(game, before);
     return false;
   }
-  WriteLevelPreference(game.Level);
+  WriteLevelPreference(game, game.Level);
   return true;
 }
 
-void ShowLevelInMenu(const TSudoku_Interface& game) { CurrentView().CheckLevelMenuItem(LevelMenuItemFor(game.Level)); }
+void ShowLevelInMenu(const TSudoku_Interface& game) { game.View().CheckLevelMenuItem(LevelMenuItemFor(game.Level)); }
 
 void SetLevelFromGameIndex(TSudoku_Interface& game) {
   if (game.GameIndex >= 0 && game.GameIndex < kLevelCount) game.Level = static_cast<int8_t>(game.GameIndex);

@@ -55,6 +55,8 @@ TGameView* currentView = &silentView;
 
 }  // namespace
 
+TGameView& SilentView() { return silentView; }
+
 TGameView& CurrentView() { return *currentView; }
 
 TGameView* SetCurrentView(TGameView* view) {

@@ -133,9 +133,17 @@ public:
 // tests' fake implement them.
 class TGameView : public TBoardPicture, public TWindowShell, public TGameQuestions {};
 
-// The view the core talks to; a silent view (nothing shown, every question
-// answered with its first button, every dialog cancelled, the hold-and-exit
-// dialog with its default button, Hold) when none was set.
+// The view of a core with no window: nothing shown, every question answered
+// with its first button, every dialog cancelled, the hold-and-exit dialog
+// with its default button (Hold). A game record talks to it until a view is
+// attached (TSudoku_Base::AttachView).
+TGameView& SilentView();
+
+// The view installed for the few storage and statistics routines that still
+// show their own messages (players, preferences, util_ini, overall_score and
+// the held game): the main window and the tests' fake install themselves
+// here as well as handing themselves to the game record. The silent view
+// when none was set. Nothing else may use it.
 TGameView& CurrentView();
 // Installs a view (nullptr restores the silent one); returns the old one.
 TGameView* SetCurrentView(TGameView* view);
@@ -144,8 +152,13 @@ TGameView* SetCurrentView(TGameView* view);
 // every way out (errors included).
 class TBusyCursor {
 public:
-  TBusyCursor() { CurrentView().SetBusyCursor(true); }
-  ~TBusyCursor() { CurrentView().SetBusyCursor(false); }
+  explicit TBusyCursor(TWindowShell& shell) : shell_(&shell) { shell_->SetBusyCursor(true); }
+  // The installed view's pointer, for the routines that still use it.
+  TBusyCursor() : TBusyCursor(CurrentView()) {}
+  ~TBusyCursor() { shell_->SetBusyCursor(false); }
   TBusyCursor(const TBusyCursor&) = delete;
   TBusyCursor& operator=(const TBusyCursor&) = delete;
+
+private:
+  TWindowShell* shell_;
 };

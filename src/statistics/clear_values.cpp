@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "statistics/game_log.h"
 #include "statistics/hi_scores.h"
@@ -18,8 +17,8 @@
 
 namespace {
 
-void ShowInformation(const std::string& text) {
-  CurrentView().ShowMessage(text, TMsgIcon::Information, TMsgButtons::OK);
+void ShowInformation(const TSudoku_Base& game, const std::string& text) {
+  game.View().ShowMessage(text, TMsgIcon::Information, TMsgButtons::OK);
 }
 
 // A player's name as its fixed-width fields hold it, trailing blanks removed.
@@ -36,14 +35,14 @@ bool LogLineMatches(const std::string& line, std::optional<int> level, const std
 
 // Saves back the log lines that do not match, through a temporary file put
 // in the log's place. A log without a matching line stays untouched.
-void RemoveLogLines(std::optional<int> level, const std::optional<std::string>& player) {
+void RemoveLogLines(std::optional<int> level, const std::optional<std::string>& player, TFailures& failures) {
   const std::string path = StatisticsPath(kStatLogFileName);
   bool any = false;
   ForEachLogLine(path, 0, [&](const std::string& line) { return !(any = LogLineMatches(line, level, player)); });
   if (!any) return;
   TReplacementFile out(path);
   if (!out.Ok()) {
-    ShowInformation(kMsgErrorCreatingTempFile);
+    failures.push_back({kMsgErrorCreatingTempFile, TMsgIcon::Information});
     return;
   }
   bool ok = true;
@@ -52,11 +51,11 @@ void RemoveLogLines(std::optional<int> level, const std::optional<std::string>& 
     return ok;
   });
   if (!ok) {
-    ShowInformation(kMsgWriteErrorOnFile);
+    failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
     return;
   }
   const std::string tempPath = out.Path();
-  if (!out.Commit()) ShowInformation(RenameErrorMessage(tempPath, path));
+  if (!out.Commit()) failures.push_back({RenameErrorMessage(tempPath, path), TMsgIcon::Information});
 }
 
 void ZeroRecord(const std::string& section, const std::string& player) {
@@ -65,8 +64,10 @@ void ZeroRecord(const std::string& section, const std::string& player) {
 
 }  // namespace
 
-void ClearStatistics(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player) {
-  TBusyCursor busy;
+TFailures ClearStatistics(const TSudoku_Base& game, std::optional<int> level,
+                          const std::optional<std::string>& player) {
+  TBusyCursor busy(game.View());
+  TFailures failures;
   const std::string statPath = StatisticsPath(kStatFileName);
   if (FileExists(statPath)) {
     if (level && player) {
@@ -79,7 +80,7 @@ void ClearStatistics(const TSudoku_Base& game, std::optional<int> level, const s
       for (const std::string& key : ListSectionKeys(statPath, section)) ZeroRecord(section, key);
     } else {
       // One replacement: a kill never leaves the file missing or half made.
-      if (!RenewStatisticsFile(kStatFileName)) ShowInformation(kMsgWriteErrorOnFile);
+      if (!RenewStatisticsFile(kStatFileName)) failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
       DeleteStatisticsFile(StatisticsPath(kStatUniFileName));
       EnsureStatisticsFiles(game);
     }
@@ -89,23 +90,26 @@ void ClearStatistics(const TSudoku_Base& game, std::optional<int> level, const s
     if (!level && !player) {
       DeleteStatisticsFile(logPath);
     } else {
-      RemoveLogLines(level, player);
+      RemoveLogLines(level, player, failures);
     }
   }
+  return failures;
 }
 
-void ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player) {
+TFailures ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player) {
+  TFailures failures;
   const std::string path = StatisticsPath(kStatScoresFileName);
-  if (!FileExists(path)) return;
+  if (!FileExists(path)) return failures;
   if (!level && !player) {
     // The emptied tables and the mark that they were cleared, in one
     // replacement of the file.
     const std::string cleared =
         std::string("\r\n[") + kHiScoresClearedSection + "]\r\n" + kHiScoresClearedKey + "=Y\r\n";
-    if (!RenewStatisticsFile(kStatScoresFileName, cleared)) ShowInformation(kMsgWriteErrorOnFile);
+    if (!RenewStatisticsFile(kStatScoresFileName, cleared))
+      failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
     EnsureStatisticsFiles(game);
     DeleteStatisticsFile(StatisticsPath(kStatOverallFileName));
-    return;
+    return failures;
   }
   const std::vector<TOverallScore> ranking = ReadOverallScores(game);
   const std::vector<int> levels = level ? std::vector<int>{*level} : GameListLevels(game);
@@ -137,28 +141,31 @@ void ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std
     kept.resize(kHiScoreRanks, EmptyHiScoreSlot());
     OverwriteSectionValues(path, section, keys, kept);
   }
+  return failures;
 }
 
-void ClearAllValues(TSudoku_Base& game, const std::vector<std::string>& players) {
-  ClearStatistics(game, std::nullopt, std::nullopt);
+TFailures ClearAllValues(TSudoku_Base& game, const std::vector<std::string>& players) {
+  TFailures failures = ClearStatistics(game, std::nullopt, std::nullopt);
   game.SessionWon = 0;
   game.SessionLost = 0;
-  ClearHiScores(game, std::nullopt, std::nullopt);
+  const TFailures hiScores = ClearHiScores(game, std::nullopt, std::nullopt);
+  failures.insert(failures.end(), hiScores.begin(), hiScores.end());
   for (const std::string& player : players) DeleteStatisticsFile(ProgressionFilePath(player));
+  return failures;
 }
 
-void DeletePlayerValues(const TSudoku_Base& game, const std::string& player) {
-  ClearStatistics(game, std::nullopt, player);
+TFailures DeletePlayerValues(const TSudoku_Base& game, const std::string& player) {
+  return ClearStatistics(game, std::nullopt, player);
 }
 
-bool ShortenLog(const TSudoku_Base& game, int64_t keep) {
+bool ShortenLog(const TSudoku_Base& game, int64_t keep, TFailures& failures) {
   const std::string logPath = StatisticsPath(kStatLogFileName);
   if (!FileExists(logPath)) return false;
   const int64_t skipped = CountLogRecords() - keep;
   const std::string tempPath = StatisticsPath(kLogTempFileName);
   const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
-    ShowInformation(kMsgErrorCreatingTempFile);
+    failures.push_back({kMsgErrorCreatingTempFile, TMsgIcon::Information});
     return false;
   }
   // The lines are gathered into large writes.
@@ -184,13 +191,13 @@ bool ShortenLog(const TSudoku_Base& game, int64_t keep) {
   ok = ::close(fd) == 0 && ok;
   if (!ok) {
     ::unlink(tempPath.c_str());
-    ShowInformation(kMsgWriteErrorOnFile);
+    failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
     return false;
   }
   NoteFileChange();
   if (::rename(tempPath.c_str(), logPath.c_str()) != 0) {
     ::unlink(tempPath.c_str());
-    ShowInformation(RenameErrorMessage(tempPath, logPath));
+    failures.push_back({RenameErrorMessage(tempPath, logPath), TMsgIcon::Information});
     return false;
   }
   DeleteStatisticsFile(ProgressionFilePath(game.PlayerName));
@@ -203,10 +210,10 @@ void ClearLog(const TSudoku_Base& game) {
 }
 
 bool ClearAllValuesCommand(TSudoku_Base& game, const std::vector<std::string>& players) {
-  if (CurrentView().ShowMessage(kMsgConfirmClearAll, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgAnswer::Yes)
+  if (game.View().ShowMessage(kMsgConfirmClearAll, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgAnswer::Yes)
     return false;
-  ClearAllValues(game, players);
-  ShowInformation(kMsgAllValuesCleared);
+  ShowFailures(game.View(), ClearAllValues(game, players));
+  ShowInformation(game, kMsgAllValuesCleared);
   return true;
 }
 
@@ -217,32 +224,35 @@ bool ClearByPlayerAndLevelCommand(TSudoku_Base& game, TClearMode mode, std::opti
                                                ? "Are you sure you want to clear the statistics"
                                                : "Are you sure you want to clear the Hi-Scores?") +
                                " for player: " + playerEntry + "\r" + "for game: " + levelEntry + "?";
-  if (CurrentView().ShowMessage(question, TMsgIcon::Warning, TMsgButtons::YesNo) != TMsgAnswer::Yes) return false;
+  if (game.View().ShowMessage(question, TMsgIcon::Warning, TMsgButtons::YesNo) != TMsgAnswer::Yes) return false;
   if (mode == TClearMode::Statistics) {
-    ClearStatistics(game, level, player);
+    ShowFailures(game.View(), ClearStatistics(game, level, player));
   } else {
-    TBusyCursor busy;
-    ClearHiScores(game, level, player);
+    TBusyCursor busy(game.View());
+    ShowFailures(game.View(), ClearHiScores(game, level, player));
   }
   if (!level || *level == game.GameIndex || !player) {
     game.SessionWon = 0;
     game.SessionLost = 0;
   }
-  ShowInformation(mode == TClearMode::Statistics ? kMsgStatisticsCleared : kMsgHiScoresCleared);
+  ShowInformation(game, mode == TClearMode::Statistics ? kMsgStatisticsCleared : kMsgHiScoresCleared);
   return true;
 }
 
 bool ShortenLogCommand(const TSudoku_Base& game, int64_t keep) {
-  TBusyCursor busy;
-  if (!ShortenLog(game, keep)) return false;
-  ShowInformation(kMsgLogCleared);
+  TBusyCursor busy(game.View());
+  TFailures failures;
+  const bool shortened = ShortenLog(game, keep, failures);
+  ShowFailures(game.View(), failures);
+  if (!shortened) return false;
+  ShowInformation(game, kMsgLogCleared);
   return true;
 }
 
 bool ClearLogCommand(const TSudoku_Base& game) {
-  if (CurrentView().ShowMessage(kMsgConfirmClearLog, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgAnswer::Yes)
+  if (game.View().ShowMessage(kMsgConfirmClearLog, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgAnswer::Yes)
     return false;
   ClearLog(game);
-  ShowInformation(kMsgLogCleared);
+  ShowInformation(game, kMsgLogCleared);
   return true;
 }

@@ -4,13 +4,15 @@
 // log; with the confirmations and messages of the clearing dialogs, which
 // only collect the choices and call these.
 //
-// A level or a player given as nullopt means all of them.
+// A level or a player given as nullopt means all of them. The clearing
+// routines return what they could not write; the commands show it.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/sudoku_class.h"
+#include "shared/failure.h"
 
 inline constexpr const char* kMsgConfirmClearAll =
     "Are you sure you want to clear the Statistics, the Hi-Scores and the Log for all players and all games?";
@@ -26,7 +28,8 @@ inline constexpr const char* kMsgConfirmClearLog = "Are you sure you want to cle
 // file deleted with "Stat_uni.dat" and created anew (all and all).
 // "Stat_log.dat": the lines of that level and player go (each condition
 // alone when the other is "all"), or the whole file (all and all).
-void ClearStatistics(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player);
+TFailures ClearStatistics(const TSudoku_Base& game, std::optional<int> level,
+                          const std::optional<std::string>& player);
 
 // Nothing happens without "Stat_scr.dat". All and all: the file is made anew
 // with the cleared marker, which keeps the default entries away, and
@@ -34,26 +37,28 @@ void ClearStatistics(const TSudoku_Base& game, std::optional<int> level, const s
 // the level's table (or every table of the game list), the players' level
 // bests going back to zero in the overall scores, and the table is closed up
 // with empty slots; such a table gets the defaults again when next read.
-void ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player);
+TFailures ClearHiScores(const TSudoku_Base& game, std::optional<int> level, const std::optional<std::string>& player);
 
 // Statistics, hi-scores and log of every player and level; the session counts
 // go to 0 and the progression files of the listed players are deleted.
-void ClearAllValues(TSudoku_Base& game, const std::vector<std::string>& players);
+TFailures ClearAllValues(TSudoku_Base& game, const std::vector<std::string>& players);
 
 // A deleted player's values: the all-zero record at every level, and the
 // player's log lines removed.
-void DeletePlayerValues(const TSudoku_Base& game, const std::string& player);
+TFailures DeletePlayerValues(const TSudoku_Base& game, const std::string& player);
 
 // Keeps the last `keep` lines of the log (those whose position, from 1, is
 // above N - keep, N as CountLogRecords), through "_Stat_log.tmp" renamed over
-// the log, and deletes the current player's progression file. A rename that
-// fails is shown and leaves the log as it was. False when nothing was done.
-bool ShortenLog(const TSudoku_Base& game, int64_t keep);
+// the log, and deletes the current player's progression file. A write or a
+// rename that fails goes to `failures` and leaves the log as it was. False
+// when nothing was done.
+bool ShortenLog(const TSudoku_Base& game, int64_t keep, TFailures& failures);
 // Deletes the log and the current player's progression file.
 void ClearLog(const TSudoku_Base& game);
 
 // --- The OK buttons of the clearing dialogs ---------------------------------
-// Each asks first and returns whether it cleared (the dialog then closes).
+// Each asks first through the game's view, shows what could not be written,
+// and returns whether it cleared (the dialog then closes).
 
 // "全部数据": asks, clears everything, shows the message.
 bool ClearAllValuesCommand(TSudoku_Base& game, const std::vector<std::string>& players);

@@ -5,7 +5,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "statistics/overall_score.h"
 #include "statistics/stat_files.h"
@@ -142,7 +141,7 @@ std::string BuildLogLine(const TSudoku_Base& game, bool won, int64_t elapsedSeco
   return line + " ";
 }
 
-bool AppendLogLine(const std::string& line) {
+bool AppendLogLine(const std::string& line, TFailures& failures) {
   const std::string path = StatisticsPath(kStatLogFileName);
   // The first line makes the log whole or not at all: a kill never leaves it
   // empty.
@@ -161,7 +160,7 @@ bool AppendLogLine(const std::string& line) {
   if (::ftruncate(file.Get(), static_cast<off_t>(size)) != 0) {
     // Nothing more can be done; the message says the write failed.
   }
-  CurrentView().ShowMessage(kMsgWriteErrorOnFile, TMsgIcon::Information, TMsgButtons::OK);
+  failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
   return false;
 }
 

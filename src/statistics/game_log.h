@@ -20,6 +20,7 @@
 
 #include "engine/game_clock.h"
 #include "engine/sudoku_class.h"
+#include "shared/failure.h"
 
 inline constexpr size_t kLogLineLength = 262;
 // Above this many records the log dialog offers the fast browse, which reads
@@ -35,8 +36,9 @@ std::string BuildLogLine(const TSudoku_Base& game, bool won, int64_t elapsedSeco
                          TDateTime timeOfDay, TDateTime date);
 // Appends a line and its CR LF, creating the file when missing. A last line
 // left without its line end gets one first, so no two games share a line.
-// Throws EFOpenError when the file cannot be opened for writing.
-bool AppendLogLine(const std::string& line);
+// Throws EFOpenError when the file cannot be opened for writing; a failed
+// write goes to `failures` (false).
+bool AppendLogLine(const std::string& line, TFailures& failures);
 
 // The number of records: the size of the log divided by the length of its
 // first line plus 2, rounded down; 0 when the file is missing.

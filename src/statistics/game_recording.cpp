@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/score.h"
-#include "shared/game_view.h"
 #include "shared/sudoku_errors.h"
 #include "statistics/game_log.h"
 #include "statistics/hi_scores.h"
@@ -14,14 +13,12 @@
 
 namespace {
 
-// Each step opens and closes its own file. A file that cannot be written
-// stops its step with the error shown; the later steps still run, and the
-// earlier ones stay done.
-void RunStep(const std::function<void()>& step) {
+// One step of the recording; an error that stops it joins the failures.
+void RunStep(TFailures& failures, const std::function<void()>& step) {
   try {
     step();
   } catch (const EVornixError& error) {
-    CurrentView().ShowMessage(error.what(), TMsgIcon::Error, TMsgButtons::OK);
+    failures.push_back({error.what(), TMsgIcon::Error});
   }
 }
 
@@ -41,19 +38,26 @@ void RecordLevel(TSudoku_Base& game, bool won, int64_t score) {
 
 }  // namespace
 
-void RecordFinishedGame(TSudoku_Base& game, bool won, int32_t elapsedSeconds, TDateTime timeOfDay,
-                        TDateTime date) {
-  RunStep([&] { EnsureStatisticsFiles(game); });
-  if (!RecordingOn(game)) return;
+TGameRecorded RecordFinishedGame(TSudoku_Base& game, bool won, int32_t elapsedSeconds, TDateTime timeOfDay,
+                                 TDateTime date) {
+  TGameRecorded recorded;
+  TFailures& failures = recorded.Failures;
+  RunStep(failures, [&] { EnsureStatisticsFiles(game); });
+  if (!RecordingOn(game)) return recorded;
   // A game without a level of the game list has no place in the files.
-  if (game.GameIndex < 0 || game.GameIndex > kMaxLevelId) return;
+  if (game.GameIndex < 0 || game.GameIndex > kMaxLevelId) return recorded;
   const int64_t score = NetScore(game);
 
-  RunStep([&] { AppendLogLine(BuildLogLine(game, won, elapsedSeconds, score, timeOfDay, date)); });
-  RunStep([&] { AppendProgressionRecord(game.PlayerName, ProgressionRecord(game.GameIndex, date, won)); });
-  RunStep([&] { RecordLevel(game, won, score); });
-  RunStep([&] {
-    EnterHiScore(game, game.GameIndex, date, timeOfDay, elapsedSeconds, score, game.GameNumber, won, game.RedoCount,
-                 game.UndoCount, game.SuggestCount, kHiScoreKeyPrefix, game.PlayerName);
+  RunStep(failures,
+          [&] { AppendLogLine(BuildLogLine(game, won, elapsedSeconds, score, timeOfDay, date), failures); });
+  RunStep(failures, [&] {
+    AppendProgressionRecord(game.PlayerName, ProgressionRecord(game.GameIndex, date, won), failures);
   });
+  RunStep(failures, [&] { RecordLevel(game, won, score); });
+  RunStep(failures, [&] {
+    recorded.HiScoreRank =
+        EnterHiScore(game, game.GameIndex, date, timeOfDay, elapsedSeconds, score, game.GameNumber, won,
+                     game.RedoCount, game.UndoCount, game.SuggestCount, kHiScoreKeyPrefix, game.PlayerName);
+  });
+  return recorded;
 }

@@ -157,13 +157,14 @@ int EnterHiScore(const TSudoku_Base& game, int level, TDateTime date, TDateTime 
     OverwriteSectionValues(StatisticsPath(kStatScoresFileName), LevelSection(level), HiScoreKeys(prefix), table);
 
   UpdateOverallScore(game, level, player, score, elapsedSeconds, false);
-
-  if (rank >= 0 && game.ConfirmEnterHiScores) {
-    std::string levelName = GameListName(game, level);
-    if (levelName.empty()) levelName = TrimRight(game.GameName);
-    CurrentView().ShowHiScoreDialog(THiScoreDialogMode::NewEntry, rank, level, NewHiScoreCaption(levelName));
-  }
   return rank;
+}
+
+void OfferNewHiScore(const TSudoku_Base& game, int level, int rank) {
+  if (rank < 0 || !game.ConfirmEnterHiScores) return;
+  std::string levelName = GameListName(game, level);
+  if (levelName.empty()) levelName = TrimRight(game.GameName);
+  game.View().ShowHiScoreDialog(THiScoreDialogMode::NewEntry, rank, level, NewHiScoreCaption(levelName));
 }
 
 std::string NewHiScoreCaption(const std::string& levelName) {
@@ -172,7 +173,7 @@ std::string NewHiScoreCaption(const std::string& levelName) {
 }
 
 bool StopOfferingHiScoreDialog(TSudoku_Base& game) {
-  if (CurrentView().ShowMessage(kMsgStopOfferingHiScores, TMsgIcon::Information, TMsgButtons::OKCancel) !=
+  if (game.View().ShowMessage(kMsgStopOfferingHiScores, TMsgIcon::Information, TMsgButtons::OKCancel) !=
       TMsgAnswer::OK)
     return false;
   TPreferences prefs = Preferences();

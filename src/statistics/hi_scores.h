@@ -81,13 +81,17 @@ bool FillDefaultHiScores(const TSudoku_Base& game, const std::string& firstEntry
 // Offers a finished game to the level's table. The result takes the rank of
 // the first entry with a lower score, or an equal score and a longer time;
 // the entry pushed to the 21st place drops out. The player's overall score is
-// offered the result in any case. A result that enters the table opens the
-// hi-score dialog for the new entry while the game's ConfirmEnterHiScores is
-// set. Returns the rank (0 for the first place), or -1 (also while recording
-// is off).
+// offered the result in any case. Returns the rank (0 for the first place),
+// or -1 (also while recording is off); OfferNewHiScore then opens the dialog.
 int EnterHiScore(const TSudoku_Base& game, int level, TDateTime date, TDateTime timeOfDay, int64_t elapsedSeconds,
                  int64_t score, const std::string& gameNumber, bool won, int64_t redoCount, int64_t undoCount,
                  int64_t suggestCount, const std::string& prefix, const std::string& player);
+
+// The hi-score dialog for a new entry of the level's table at `rank`, through
+// the game's view, while the game's ConfirmEnterHiScores is set; nothing for
+// a rank of -1. The caller opens it once what went wrong in the writing has
+// been shown.
+void OfferNewHiScore(const TSudoku_Base& game, int level, int rank);
 
 // "Congratulations! Your score has made the "<level>" Hi-Scores list!"
 std::string NewHiScoreCaption(const std::string& levelName);

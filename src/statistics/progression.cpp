@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "statistics/stat_files.h"
 #include "storage/file_util.h"
@@ -79,7 +78,7 @@ TProgressionRecord DecodeProgressionRecord(const char* bytes) {
   return record;
 }
 
-bool AppendProgressionRecord(const std::string& player, const std::string& record) {
+bool AppendProgressionRecord(const std::string& player, const std::string& record, TFailures& failures) {
   const std::string path = ProgressionFilePath(player);
   const int fd = path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   // Opened for writing, denying other writers.
@@ -87,7 +86,7 @@ bool AppendProgressionRecord(const std::string& player, const std::string& recor
     if (fd >= 0) ::close(fd);
     const std::string shown = path.empty() ? StatisticsPath(kProgressionFilePrefix + player + kProgressionFileSuffix)
                                            : path;
-    CurrentView().ShowMessage(OpenErrorMessage(shown), TMsgIcon::Information, TMsgButtons::OK);
+    failures.push_back({OpenErrorMessage(shown), TMsgIcon::Information});
     return false;
   }
   const int64_t size = FileSize(fd);
@@ -99,7 +98,7 @@ bool AppendProgressionRecord(const std::string& player, const std::string& recor
     // The message below reports the failure.
   }
   ::close(fd);
-  if (!ok) CurrentView().ShowMessage(kMsgWriteErrorOnFile, TMsgIcon::Information, TMsgButtons::OK);
+  if (!ok) failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
   return ok;
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/game_clock.h"
 #include "engine/sudoku_class.h"
+#include "shared/failure.h"
 
 inline constexpr size_t kProgressionRecordSize = 4;
 // Points of the small charts and the fitted zoom view, and of the wide view.
@@ -36,8 +37,9 @@ TProgressionRecord DecodeProgressionRecord(const char* bytes);
 std::string ProgressionLevelCode(int level);
 
 // Appends a record to the player's file, creating it when missing. A file
-// that cannot be opened shows "Open error: " + path and is skipped (false).
-bool AppendProgressionRecord(const std::string& player, const std::string& record);
+// that cannot be opened is skipped (false) with "Open error: " + path in
+// `failures`; a failed write leaves its message there too.
+bool AppendProgressionRecord(const std::string& player, const std::string& record, TFailures& failures);
 
 // A point of the chart: the month of a game and the won percentage so far
 // ("000.0").

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shared/game_view.h"
 #include "shared/sudoku_errors.h"
 #include "storage/file_util.h"
 #include "storage/text_util.h"
@@ -88,13 +87,13 @@ std::string TApplication_Config::DataRoot() const {
   return IncludeTrailingSlash(IncludeTrailingSlash(base) + FolderName);
 }
 
-std::string TApplication_Config::DataFolder() const {
+std::string TApplication_Config::DataFolder(TFailures& failures) const {
   const std::string root = DataRoot();
   const std::string foldPath = root + kFoldFileName;
   if (!FileExists(foldPath)) {
     ForceDirectories(root);
     if (!SaveLines(foldPath, {kDefaultDataFolderLine}))
-      CurrentView().ShowMessage(ErrorSavingFileMessage(foldPath), TMsgIcon::Warning, TMsgButtons::OK);
+      failures.push_back({ErrorSavingFileMessage(foldPath), TMsgIcon::Warning});
   }
   // Only the first line counts, so a file of any size is read no further
   // than a line of a usable folder can reach.
@@ -109,14 +108,14 @@ std::string TApplication_Config::DataFolder() const {
   }
   const std::string folder = IncludeTrailingSlash(line);
   if (!UsableDataFolder(folder)) {
-    CurrentView().ShowMessage(UnusableDataFolderMessage(line, root), TMsgIcon::Warning, TMsgButtons::OK);
+    failures.push_back({UnusableDataFolderMessage(line, root), TMsgIcon::Warning});
     ForceDirectories(root);
     return root;
   }
   return folder;
 }
 
-bool TApplication_Config::SetStoreFolder(const std::string& folder) {
+bool TApplication_Config::SetStoreFolder(const std::string& folder, TFailures& failures) {
   std::string line = Trim(folder);
   if (line.empty()) line = kDefaultDataFolderLine;
   const std::string foldPath = FoldFilePath();
@@ -124,7 +123,7 @@ bool TApplication_Config::SetStoreFolder(const std::string& folder) {
   if (::stat(foldPath.c_str(), &st) == 0) ::chmod(foldPath.c_str(), (st.st_mode & 07777) | S_IWUSR);
   ForceDirectories(ExtractFilePath(foldPath));
   if (SaveLines(foldPath, {line})) return true;
-  CurrentView().ShowMessage(ErrorSavingFileMessage(foldPath), TMsgIcon::Warning, TMsgButtons::OK);
+  failures.push_back({ErrorSavingFileMessage(foldPath), TMsgIcon::Warning});
   return false;
 }
 
@@ -156,7 +155,7 @@ void TApplication_Config::TakeOverOldPreferences(const std::string& folder) cons
 void TApplication_Config::StartUp() {
   CopyPresetFoldFile();
   // Worked out once, so a "fold.dat" that cannot serve is reported once.
-  const std::string folder = DataFolder();
+  const std::string folder = DataFolder(StartUpFailures);
   TakeOverOldPreferences(folder);
   PreferencesFileName = kPreferencesFileName;
   DataFolderPath = folder;

@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <string>
 
+#include "shared/failure.h"
+
 inline constexpr const char* kProductFolderName = "Pellwood/Vornix/";
 inline constexpr const char* kFoldFileName = "fold.dat";
 inline constexpr const char* kPresetFoldFileName = "Marrowby_fold.dat";
@@ -60,6 +62,8 @@ public:
   int Cursor = 10;                  // pointer choice (preference Cursor)
   int LastWidth = -1;               // main window size last laid out; -1: none
   int LastHeight = -1;
+  // What StartUp could not do, for the start-up to show once a window can.
+  TFailures StartUpFailures;
 
   const std::string& ProgramFolder() const { return programFolder_; }
   // The resource module beside the program; the window layer opens it.
@@ -73,20 +77,20 @@ public:
 
   // Works the data folder out from "fold.dat" (creating it with the default
   // line when missing), creates the folder and returns it. A folder that
-  // cannot serve is reported and the data root returned instead.
-  std::string DataFolder() const;
+  // cannot serve goes to `failures` and the data root is returned instead.
+  std::string DataFolder(TFailures& failures) const;
 
   // The data folder found at start-up + the preferences file name.
   std::string PreferencesPath() const { return DataFolderPath + PreferencesFileName; }
 
   // Stores the folder (blanks trimmed; empty for the default) in "fold.dat".
   // It counts from the next start; no file is moved. On failure the message
-  // is shown and false returned.
-  bool SetStoreFolder(const std::string& folder);
+  // goes to `failures` and false is returned.
+  bool SetStoreFolder(const std::string& folder, TFailures& failures);
 
   // The start-up steps after creation: the preset copy, the take-over of an
   // old "cfg.dat", the data folder, the removal of stale replacement files,
-  // StartingUp.
+  // StartingUp. What failed is kept in StartUpFailures.
   void StartUp();
 
 private:

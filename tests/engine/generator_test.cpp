@@ -153,6 +153,7 @@ TEST_F(GeneratorTest, NonNumericGameNumberDrawsFromTheCurrentState) {
 
 TEST_F(GeneratorTest, InvalidLevelFailsBeforeTheRecordChanges) {
   TFakeView view;
+  game.AttachView(&view);
   Generate("000000001", 0);
   const std::string board = GridText(game.Board);
   for (int level : {5, -1, 99}) {
@@ -170,6 +171,7 @@ TEST_F(GeneratorTest, InvalidLevelFailsBeforeTheRecordChanges) {
 
 TEST_F(GeneratorTest, ShowsTheHourglassWhileGenerating) {
   TFakeView view;
+  game.AttachView(&view);
   Generate("000000042", 3);
   EXPECT_EQ(view.BusyCount, 1);
   EXPECT_EQ(view.BusyDepth, 0);

@@ -27,6 +27,7 @@ protected:
   using TCells = std::initializer_list<std::pair<int, int>>;
 
   void SetUp() override {
+    game.AttachView(&view);
     previousClock_ = SetGameClock(&clock);
     clock.Set(EncodeDateTime({2008, 5, 17, 10, 0, 0, 0}));
     previousEnd_ = SetEndGameHandler([this](TSudoku_Interface& g) {

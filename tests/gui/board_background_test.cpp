@@ -187,8 +187,8 @@ TEST(BoardPackLists, ReadAndMapBothWays) {
   TTempFolder gp;
   gp.Write("b01.dat", "[Vornix 图片包]\r\nGP01_AURORA=Aurora\r\nGP01_OCEAN=Ocean Waves\r\n");
   gp.Write("b02.dat", "GP02_OCEAN=Ocean\r\nGP01_AURORA_2=Aurora Two\r\n");
-  TFakeView view;
-  const std::vector<std::string> list = ReadPackList(gp.Path(), "BackGrounds");
+  TFailures failures;
+  const std::vector<std::string> list = ReadPackList(gp.Path(), "BackGrounds", failures);
   EXPECT_EQ(list, (std::vector<std::string>{"GP01_AURORA=Aurora", "GP01_OCEAN=Ocean Waves", "GP02_OCEAN=Ocean",
                                             "GP01_AURORA_2=Aurora Two"}));
   EXPECT_EQ(PackResourceName(list, "Ocean"), "GP02_OCEAN");
@@ -196,11 +196,12 @@ TEST(BoardPackLists, ReadAndMapBothWays) {
   EXPECT_EQ(PackDisplayName(list, "GP01_AURORA"), "Aurora");
   EXPECT_EQ(PackDisplayName(list, "GP01"), "Aurora");  // a plain prefix test
   EXPECT_EQ(PackDisplayName(list, "GP03"), "");
-  EXPECT_TRUE(ReadPackList(gp.Path(), "tables").empty());  // no list: nothing, no message
-  EXPECT_TRUE(view.Messages.empty());
-  EXPECT_TRUE(ReadPackList(gp.Path(), "pictures").empty());
-  ASSERT_EQ(view.Messages.size(), 1u);
-  EXPECT_EQ(view.Messages[0].Text, "File not found:");
+  EXPECT_TRUE(ReadPackList(gp.Path(), "tables", failures).empty());  // no list: nothing, no message
+  EXPECT_TRUE(failures.empty());
+  EXPECT_TRUE(ReadPackList(gp.Path(), "pictures", failures).empty());
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].Text, "File not found:");
+  EXPECT_EQ(failures[0].Icon, TMsgIcon::Warning);
 }
 
 TEST(BoardRandomLists, ValuesAndCodes) {

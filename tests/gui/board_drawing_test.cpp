@@ -37,7 +37,7 @@ TEST_F(BoardTest, TableShadowDarkensTheBackgroundOnce) {
   canvas->Renderer().LoadImageSet("0001", 1, "S");
   canvas->resize(1000, 800);
   canvas->BuildBackground(true);
-  canvas->DrawTableOnly();
+  canvas->Renderer().DrawTableOnly();
   const QImage& bg = canvas->Background().Image();
   const QImage& out = canvas->Renderer().ComposedImage();
   const int w = canvas->Renderer().TableImage().width(), h = canvas->Renderer().TableImage().height(), s = game.GridOriginX;
@@ -134,10 +134,10 @@ TEST_F(BoardTest, HaloSizeAndPlace) {
     game.SelectedRow = 5;
     canvas->RedrawAll(false, false);
     const TPoint p = CellPosition(game, 2, 5);
-    EXPECT_EQ(canvas->SelectionRect(), QRect(p.X - c.offset, p.Y - c.offset, c.width, c.width)) << c.code;
+    EXPECT_EQ(canvas->Renderer().SelectionRect(), QRect(p.X - c.offset, p.Y - c.offset, c.width, c.width)) << c.code;
   }
   // The halo is orange on the cell's edge and clear at its outer corner.
-  const QRect halo = canvas->SelectionRect();
+  const QRect halo = canvas->Renderer().SelectionRect();
   const QRgb edge = canvas->Renderer().ComposedImage().pixel(halo.left() + 5, halo.center().y());
   EXPECT_GT(qRed(edge), 200);
   EXPECT_LT(qBlue(edge), 90);
@@ -156,12 +156,12 @@ TEST_F(BoardTest, MovingTheSelectionRestoresThePixelsUnderTheHalo) {
   canvas->RedrawAll(false, false);
   const QImage clean = canvas->Renderer().ComposedImage().copy();
   MoveSelection(game, 0, 4, 4);
-  EXPECT_FALSE(canvas->SelectionRect().isEmpty());
+  EXPECT_FALSE(canvas->Renderer().SelectionRect().isEmpty());
   for (int key : {kKeyRight, kKeyDown, kKeyHome, kKeyPageUp, kKeyLeft}) MoveSelection(game, key, 0, 0);
   // Left from column 0 wraps to the last column.
   EXPECT_EQ(game.SelectedColumn, 8);
   EXPECT_EQ(game.SelectedRow, 0);
-  const QRect last = canvas->SelectionRect();
+  const QRect last = canvas->Renderer().SelectionRect();
   // Everywhere but under the halo the board is as it was.
   EXPECT_EQ(ChangedOutside(clean, canvas->Renderer().ComposedImage(), QRegion(last)), 0);
   EXPECT_EQ(canvas->Renderer().DrawCounters().FullRedraws, 1);
@@ -180,7 +180,7 @@ TEST_F(BoardTest, MoveRedrawsOneCellAndTheHaloNotTheBoard) {
   const int redraws = canvas->Renderer().DrawCounters().FullRedraws;
   const int backgrounds = canvas->Background().Builds();
   const int loads = canvas->Renderer().DrawCounters().ImageSetLoads;
-  const QRect oldHalo = canvas->SelectionRect();
+  const QRect oldHalo = canvas->Renderer().SelectionRect();
 
   // Place a 1 in (6, 4) from the keyboard's point of view: at the cell's centre.
   const TPoint centre = CellCentre(game, 6, 4);
@@ -190,7 +190,7 @@ TEST_F(BoardTest, MoveRedrawsOneCellAndTheHaloNotTheBoard) {
   EXPECT_EQ(canvas->Renderer().DrawCounters().FullRedraws, redraws);
   EXPECT_EQ(canvas->Background().Builds(), backgrounds);
   EXPECT_EQ(canvas->Renderer().DrawCounters().ImageSetLoads, loads);
-  const QRect newHalo = canvas->SelectionRect();
+  const QRect newHalo = canvas->Renderer().SelectionRect();
   const QRegion allowed = QRegion(oldHalo) | QRegion(newHalo);
   EXPECT_EQ(ChangedOutside(before, canvas->Renderer().ComposedImage(), allowed), 0);
   EXPECT_GT(ChangedOutside(before, canvas->Renderer().ComposedImage(), QRegion(oldHalo)), 0);
@@ -243,7 +243,7 @@ TEST_F(BoardTest, GivingUpLeavesTheTableAndClosingLeavesTheBackground) {
   canvas->BuildBackground(true);
   StartPlaying();
   canvas->RedrawAll(false, false);
-  canvas->DrawTableOnly();
+  canvas->Renderer().DrawTableOnly();
   const TPoint p = CellPosition(game, 0, 0);
   EXPECT_EQ(canvas->Renderer().ComposedImage().pixel(p.X + 25, p.Y + 25),
             canvas->Renderer().TableImage().pixel(p.X + 25 - game.GridLeft, p.Y + 25 - game.GridTop));
@@ -261,19 +261,19 @@ TEST_F(BoardTest, OnceTheBoardIsEmptiedTheKeysMoveNoHaloAndBringNoOldPixelsBack)
   } ends[] = {{"given up", true}, {"game won dialog closed", false}};
   for (const auto& e : ends) {
     MoveSelection(game, 0, 3, 3);  // the halo on a given, the old board saved under it
-    ASSERT_FALSE(canvas->SelectionRect().isEmpty());
+    ASSERT_FALSE(canvas->Renderer().SelectionRect().isEmpty());
     game.Playing = false;
     if (e.tableStays) {
-      canvas->DrawTableOnly();
+      canvas->Renderer().DrawTableOnly();
       canvas->ShowBoard();
     } else {
       canvas->ShowBackgroundOnly();
     }
-    EXPECT_TRUE(canvas->SelectionRect().isEmpty()) << e.end;
+    EXPECT_TRUE(canvas->Renderer().SelectionRect().isEmpty()) << e.end;
     const QImage ended = canvas->Renderer().ComposedImage().copy();
     for (int key : {kKeyRight, kKeyDown, kKeyLeft, kKeyUp, kKeyHome, kKeyPageDown}) KeyEntry(game, key, kShiftNone);
     EXPECT_EQ(ChangedOutside(ended, canvas->Renderer().ComposedImage(), QRegion()), 0) << e.end;
-    EXPECT_TRUE(canvas->SelectionRect().isEmpty()) << e.end;
+    EXPECT_TRUE(canvas->Renderer().SelectionRect().isEmpty()) << e.end;
 
     // Laid out again for a new size, the board stays as the game's end left
     // it: no digit of the old game on the given's cell.
@@ -284,7 +284,7 @@ TEST_F(BoardTest, OnceTheBoardIsEmptiedTheKeysMoveNoHaloAndBringNoOldPixelsBack)
     const QImage expected = e.tableStays ? canvas->Renderer().TableImage().copy(cell.translated(-game.GridLeft, -game.GridTop))
                                          : canvas->Background().Image().copy(cell);
     EXPECT_EQ(Composed(cell), expected.convertToFormat(QImage::Format_RGB32)) << e.end;
-    EXPECT_TRUE(canvas->SelectionRect().isEmpty()) << e.end;
+    EXPECT_TRUE(canvas->Renderer().SelectionRect().isEmpty()) << e.end;
 
     // The next game brings the board and the halo back.
     canvas->resize(800, 700);
@@ -292,7 +292,7 @@ TEST_F(BoardTest, OnceTheBoardIsEmptiedTheKeysMoveNoHaloAndBringNoOldPixelsBack)
     StartPlaying();
     canvas->RedrawAll(false, true);
     KeyEntry(game, kKeyRight, kShiftNone);
-    EXPECT_FALSE(canvas->SelectionRect().isEmpty()) << e.end;
+    EXPECT_FALSE(canvas->Renderer().SelectionRect().isEmpty()) << e.end;
   }
 }
 

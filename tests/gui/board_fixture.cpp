@@ -10,6 +10,7 @@ BoardTest::BoardTest() {
   dataFolder = ApplicationConfig().DataFolderPath;
   EXPECT_TRUE(module.Open(QString::fromStdString(BinFolder() + "Vornix.rgf"))) << "build vornix_resources first";
   SetupGrid(game);
+  game.AttachView(&view);
   canvas = std::make_unique<TBoardCanvas>(game, module);
   view.Canvas = canvas.get();
 }

@@ -22,7 +22,7 @@ public:
   TBoardCanvas* Canvas = nullptr;
   void RedrawCell(int column, int row) override {
     TFakeView::RedrawCell(column, row);
-    if (Canvas) Canvas->RedrawCell(column, row);
+    if (Canvas) Canvas->Renderer().RedrawCell(column, row);
   }
   void RedrawBoard(bool showSolution) override {
     TFakeView::RedrawBoard(showSolution);
@@ -58,7 +58,7 @@ public:
   }
   void ClearSelectionHalo() override {
     TFakeView::ClearSelectionHalo();
-    if (Canvas) Canvas->ClearSelectionHalo();
+    if (Canvas) Canvas->Renderer().ClearSelectionHalo();
   }
 };
 

@@ -82,6 +82,7 @@ TEST_F(HiScoreDialogTest, ANewEntryOpensWithItsCaptionAndRowUsedOnce) {
   const int rank = EnterHiScore(game, 1, Now(), Now(), 3725, 150, "000000777", true, 0, 0, 0, kHiScoreKeyPrefix,
                                 "Player 1");
   ASSERT_EQ(rank, 7);
+  OfferNewHiScore(game, 1, rank);
   ASSERT_EQ(view.HiScoreDialogs.size(), 1u);
   const auto& asked = view.HiScoreDialogs.front();
   TfrmKHiScore dialog(nullptr, game, module, asked.Mode, asked.Row, asked.Level,
@@ -152,8 +153,10 @@ TEST_F(HiScoreDialogTest, DoNotShowWritesThePreferenceOnlyOnOk) {
   EXPECT_NE(Data("cnfg.dat").find("ConfirmEnterHiScores=N"), std::string::npos);
   // The next result that enters a table is written without the dialog.
   view.HiScoreDialogs.clear();
-  EXPECT_EQ(EnterHiScore(game, 1, Now(), Now(), 60, 500, "000000001", true, 0, 0, 0, kHiScoreKeyPrefix, "Player 1"),
-            0);
+  const int next =
+      EnterHiScore(game, 1, Now(), Now(), 60, 500, "000000001", true, 0, 0, 0, kHiScoreKeyPrefix, "Player 1");
+  EXPECT_EQ(next, 0);
+  OfferNewHiScore(game, 1, next);
   EXPECT_TRUE(view.HiScoreDialogs.empty());
 }
 

@@ -68,7 +68,7 @@ protected:
     MoveSelection(game, 0, column, row);
     PressKey(&Canvas(), Qt::Key_1 + game.Solution[column][row]);
   }
-  TWinningAnimationPlayer& Animation() { return dynamic_cast<TMainView&>(CurrentView()).WinningAnimation(); }
+  TWinningAnimationPlayer& Animation() { return dynamic_cast<TMainView&>(Game().View()).WinningAnimation(); }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <sys/stat.h>
 #include <string>
 #include <vector>
@@ -327,6 +328,38 @@ TEST_F(GameSessionTest, FillingTheLastCellWinsWithBonusesAnimationAndDialog) {
   EXPECT_EQ(view.BusyDepth, 0);
 }
 
+TEST_F(GameSessionTest, AStatisticsFileThatCannotBeWrittenIsShownBeforeTheNewHiScore) {
+  game.ConfirmEnterHiScores = true;
+  StartNumber("000000014", 1);
+  FillAllButOne();
+  // A folder in the progression file's place: that step alone fails.
+  ASSERT_EQ(::mkdir(DataPath("Stat_prg_Player 1.dat").c_str(), 0777), 0);
+  view.Messages.clear();
+  // What stood when each message box opened: hi-score dialogs, hourglasses.
+  std::vector<std::pair<size_t, int>> atMessage;
+  std::function<void()> watch = [&] {
+    atMessage.emplace_back(view.HiScoreDialogs.size(), view.BusyDepth);
+    view.DuringMessage = watch;
+  };
+  view.DuringMessage = watch;
+  PlaceNextFromSolution();
+  view.DuringMessage = nullptr;
+  // The congratulations of the completed board, then the failed step.
+  ASSERT_EQ(view.Messages.size(), 2u);
+  EXPECT_EQ(view.Messages[0].Text, "祝贺你赢得了游戏!");
+  EXPECT_EQ(view.Messages[1].Text, "Open error: " + DataPath("Stat_prg_Player 1.dat"));
+  EXPECT_EQ(view.Messages[1].Icon, TMsgIcon::Information);
+  EXPECT_EQ(view.Messages[1].Buttons, TMsgButtons::OK);
+  // Shown while the hourglass of the recording is up, before the dialog.
+  ASSERT_EQ(atMessage.size(), 2u);
+  EXPECT_EQ(atMessage[1].first, 0u);
+  EXPECT_GT(atMessage[1].second, 0);
+  ASSERT_EQ(view.HiScoreDialogs.size(), 1u);
+  EXPECT_EQ(view.HiScoreDialogs[0].Mode, THiScoreDialogMode::NewEntry);
+  EXPECT_EQ(view.HiScoreDialogs[0].Level, 1);
+  EXPECT_EQ(RecordedGames(), std::vector<std::string>{"Won"});
+}
+
 TEST_F(GameSessionTest, TheGameWonDialogFollowsItsPreferenceAndTheStatisticsSwitch) {
   struct TCase {
     bool ShowDialog;
@@ -463,14 +496,14 @@ TEST_F(GameSessionTest, AChangeToTheLevelInPlayStillStartsANewGame) {
 }
 
 TEST_F(GameSessionTest, WithoutAMenuTheLevelOfTheGameCounts) {
-  TGameView* fake = SetCurrentView(nullptr);  // the silent view keeps no menu
+  game.AttachView(nullptr);  // the silent view keeps no menu
   game.Level = 4;
   SetLevelFromMenu(game, false);
   EXPECT_EQ(game.GameIndex, 4);
   game.Level = 5;
   SetLevelFromMenu(game, false);
   EXPECT_EQ(game.Level, 2);
-  SetCurrentView(fake);
+  game.AttachView(&view);
 }
 
 TEST_F(GameSessionTest, APreferencesFileThatCannotBeWrittenDoesNotStopTheGame) {

@@ -23,6 +23,7 @@ protected:
   // start-up, the same data folder.
   void Restart() {
     game = TSudoku_Interface();
+    game.AttachView(&view);  // the new run hands its view to the new record
     SetupGrid(game);
     game.PlayerName = "Player 1";
     game.ScoreType = "01";

@@ -28,6 +28,14 @@ class RecordingTest : public StatisticsTest {
 protected:
   // Sets the game record as the session leaves it at the end of a game and
   // records it at the game's end time.
+  // Records the game and shows what the recording hands back, as the end of
+  // a game does: the failures, then the new hi-score entry.
+  void Record(bool won, int elapsed) {
+    const TGameRecorded recorded = RecordFinishedGame(game, won, elapsed, Now(), Now());
+    ShowFailures(view, recorded.Failures);
+    OfferNewHiScore(game, game.GameIndex, recorded.HiScoreRank);
+  }
+
   void Play(const TGame& g) {
     game.PlayerName = g.Player;
     game.GameIndex = g.Level;
@@ -46,14 +54,14 @@ protected:
     game.Moves = g.Moves;
     game.GameNumber = g.Number;
     clock.Set(EncodeDateTime(g.End));
-    RecordFinishedGame(game, g.Won, g.Elapsed, Now(), Now());
+    Record(g.Won, g.Elapsed);
   }
 
   // A game of the current player and level with a net score and nothing else.
   void PlaySimple(bool won, int score, int elapsed = 100) {
     game.Points = score;
     game.UndoPenalty = game.RedoPenalty = game.SuggestPenalty = game.ErrorPenalty = game.BookmarkPenalty = 0;
-    RecordFinishedGame(game, won, elapsed, Now(), Now());
+    Record(won, elapsed);
   }
 
   TLevelRecord Record(int level, const std::string& player) {

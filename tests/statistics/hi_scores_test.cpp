@@ -9,9 +9,12 @@ namespace {
 
 class HiScoresTest : public StatisticsTest {
 protected:
+  // Enters a result and offers the new entry, as the end of a game does.
   int Enter(int64_t score, int64_t seconds, const std::string& player = "Player 1", int level = 1) {
-    return EnterHiScore(game, level, Now(), Now(), seconds, score, "000000777", true, 0, 0, 0, kHiScoreKeyPrefix,
-                        player);
+    const int rank = EnterHiScore(game, level, Now(), Now(), seconds, score, "000000777", true, 0, 0, 0,
+                                  kHiScoreKeyPrefix, player);
+    OfferNewHiScore(game, level, rank);
+    return rank;
   }
   std::vector<THiScoreEntry> Table(int level = 1) {
     std::vector<THiScoreEntry> entries;

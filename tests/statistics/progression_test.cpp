@@ -12,7 +12,10 @@ protected:
   void Add(int level, const std::string& results, int year = 2008, int month = 3,
            const std::string& player = "Player 1") {
     const TDateTime date = EncodeDateTime({year, month, 10, 12, 0, 0, 0});
-    for (char result : results) AppendProgressionRecord(player, ProgressionRecord(level, date, result == 'W'));
+    TFailures failures;
+    for (char result : results)
+      AppendProgressionRecord(player, ProgressionRecord(level, date, result == 'W'), failures);
+    ShowFailures(view, failures);
   }
   static std::vector<std::string> Values(const TProgression& p) {
     std::vector<std::string> values;

@@ -24,6 +24,14 @@ protected:
   TApplication_Config Config() const { return TApplication_Config(kProductFolderName, Program()); }
 
   void SetUp() override { folder.Write("program/Vornix.rgf", "rcc"); }
+  // The texts of what the configuration handed back to be shown.
+  std::vector<std::string> FailureTexts() const {
+    std::vector<std::string> texts;
+    for (const TFailure& f : failures) texts.push_back(f.Text);
+    return texts;
+  }
+
+  TFailures failures;
 
   TScopedEnv xdg{"XDG_DATA_HOME", DataHome()};
   TScopedEnv home{"HOME", folder.Path() + "home"};
@@ -40,6 +48,7 @@ TEST_F(AppConfigTest, FirstStartCreatesFoldDatAndUsesTheDataRootAsDataFolder) {
   EXPECT_EQ(config.Cursor, 10);
   EXPECT_EQ(config.LastWidth, -1);
   EXPECT_EQ(&ApplicationConfig(), &config);
+  EXPECT_TRUE(config.StartUpFailures.empty());
   ShutdownApplicationConfig();
   EXPECT_FALSE(HasApplicationConfig());
   EXPECT_THROW(ApplicationConfig(), EVornixError);
@@ -80,7 +89,7 @@ TEST_F(AppConfigTest, FoldDatNamesTheDataFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
     Put("share/Pellwood/Vornix/fold.dat", c.content);
-    EXPECT_EQ(Config().DataFolder(), c.folder);
+    EXPECT_EQ(Config().DataFolder(failures), c.folder);
     EXPECT_TRUE(folder.Exists(c.folder.substr(folder.Path().size())));
   }
 }
@@ -99,11 +108,11 @@ TEST_F(AppConfigTest, AFoldDatThatCannotServeGivesTheDefaultFolderWithAMessage) 
   };
   for (const std::string& line : cases) {
     SCOPED_TRACE(line.substr(0, 80));
-    view.Messages.clear();
+    failures.clear();
     Put("share/Pellwood/Vornix/fold.dat", line + C);
-    EXPECT_EQ(Config().DataFolder(), Root());
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{UnusableDataFolderMessage(TrimRight(line), Root())});
-    EXPECT_EQ(view.Messages.front().Icon, TMsgIcon::Warning);
+    EXPECT_EQ(Config().DataFolder(failures), Root());
+    EXPECT_EQ(FailureTexts(), std::vector<std::string>{UnusableDataFolderMessage(TrimRight(line), Root())});
+    EXPECT_EQ(failures.front().Icon, TMsgIcon::Warning);
     // The file is left for the player to mend; nothing of the line was made.
     EXPECT_EQ(Get("share/Pellwood/Vornix/fold.dat"), line + C);
     EXPECT_EQ(folder.List(), (std::vector<std::string>{"file", "program", "share"}));
@@ -123,7 +132,8 @@ TEST_F(AppConfigTest, StartUpReportsAnUnusableFoldDatOnce) {
   Put("share/Pellwood/Vornix/fold.dat", "games" + C);
   TApplication_Config& config = StartApplicationConfig(kProductFolderName, Program());
   EXPECT_EQ(config.DataFolderPath, Root());
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{UnusableDataFolderMessage("games", Root())});
+  EXPECT_EQ(config.StartUpFailures.size(), 1u);
+  EXPECT_EQ(config.StartUpFailures.at(0).Text, UnusableDataFolderMessage("games", Root()));
   ShutdownApplicationConfig();
 }
 
@@ -176,13 +186,13 @@ TEST_F(AppConfigTest, AnOldCfgDatIsTakenOver) {
 
 TEST_F(AppConfigTest, SetStoreFolderWritesTheTrimmedFolderOrTheDefaultLine) {
   TApplication_Config config = Config();
-  EXPECT_TRUE(config.SetStoreFolder("  " + folder.Path() + "games  "));
+  EXPECT_TRUE(config.SetStoreFolder("  " + folder.Path() + "games  ", failures));
   EXPECT_EQ(Get("share/Pellwood/Vornix/fold.dat"), folder.Path() + "games" + C);
-  EXPECT_EQ(config.DataFolder(), folder.Path() + "games/");
-  EXPECT_TRUE(config.SetStoreFolder(""));
+  EXPECT_EQ(config.DataFolder(failures), folder.Path() + "games/");
+  EXPECT_TRUE(config.SetStoreFolder("", failures));
   EXPECT_EQ(Get("share/Pellwood/Vornix/fold.dat"), "[Default Data Folder]" + C);
-  EXPECT_EQ(config.DataFolder(), Root());
-  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_EQ(config.DataFolder(failures), Root());
+  EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(AppConfigTest, AFoldDatThatCannotBeSavedIsShownAndTheDefaultFolderServes) {
@@ -193,9 +203,9 @@ TEST_F(AppConfigTest, AFoldDatThatCannotBeSavedIsShownAndTheDefaultFolderServes)
   const std::string message = "Error saving the file: " + foldPath + "\r" +
                               "Try to change the Windows User and repeat the operation. Select an \"Administrator\" "
                               "or the User that previously created the file.";
-  EXPECT_EQ(config.DataFolder(), Root());
-  EXPECT_FALSE(config.SetStoreFolder(folder.Path() + "games"));
-  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{message, message}));
+  EXPECT_EQ(config.DataFolder(failures), Root());
+  EXPECT_FALSE(config.SetStoreFolder(folder.Path() + "games", failures));
+  EXPECT_EQ(FailureTexts(), (std::vector<std::string>{message, message}));
 }
 
 TEST_F(AppConfigTest, TheResourceModuleMessageNamesThePathInLowerCase) {

@@ -28,7 +28,9 @@ inline std::string ReadTestData(const std::string& relativePath) {
 
 class TDataFolderTest : public ::testing::Test {
 protected:
-  TDataFolderTest() : xdg_("XDG_DATA_HOME", folder.Path() + "xdg"), home_("HOME", folder.Path() + "home") {}
+  TDataFolderTest() : xdg_("XDG_DATA_HOME", folder.Path() + "xdg"), home_("HOME", folder.Path() + "home") {
+    game.AttachView(&view);
+  }
 
   void SetUp() override {
     StartApplicationConfig(kProductFolderName, folder.Path() + "program");

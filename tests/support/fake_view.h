@@ -1,8 +1,10 @@
 #pragma once
 // A scripted view for tests: the board picture, the window shell and the
 // questions of the seam in one, with queued answers for message boxes and a
-// record of everything the core showed. Installs itself as the current view
-// for its lifetime.
+// record of everything the core showed. A test hands it to its game record
+// (AttachView) as the main window hands over its own view; for its lifetime
+// it is also the installed view of the few storage routines that still look
+// it up (CurrentView).
 #include <deque>
 #include <functional>
 #include <string>

@@ -1,0 +1,18 @@
+#pragma once
+// What went wrong in a routine of storage or statistics. Those layers never
+// show anything: they hand their failures back, in the order they happened,
+// and the layer that owns the window shows them, each in a message box with
+// its icon and one OK button.
+#include <string>
+#include <vector>
+
+#include "shared/game_view.h"
+
+struct TFailure {
+  std::string Text;
+  TMsgIcon Icon = TMsgIcon::Information;
+};
+using TFailures = std::vector<TFailure>;
+
+// Shows each failure in turn; the list is left as it was.
+void ShowFailures(TGameQuestions& questions, const TFailures& failures);

@@ -145,6 +145,7 @@ public:
   void mnuTutorSuggestMoveClick();
   void mnuHiScoresClick();
   void mnuCommentsClick();
+  void mnuPrintClick();
   void mnuHelpContentsClick();
   void mnuAboutClick();
   void tbNumberClick(int digit);

@@ -7,11 +7,13 @@
 #include "board/keyboard_input.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/comments_dialog.h"
+#include "dialogs/print_dialog.h"
 #include "engine/moves.h"
 #include "engine/pause.h"
 #include "engine/status_bar.h"
 #include "engine/undo.h"
 #include "mainwindow/help_window.h"
+#include "mainwindow/main_view.h"
 #include "mainwindow/main_window.h"
 #include "session/bookmarks.h"
 #include "session/game_file_commands.h"
@@ -89,6 +91,7 @@ void TfrmKMain::mnuCommentsClick() { ShowCommentsDialog(this, *game_, module_); 
 
 void TfrmKMain::mnuHelpContentsClick() { help_->Open(); }
 
+void TfrmKMain::mnuPrintClick() { ShowPrintDialog(this, *game_, *view_); }
 void TfrmKMain::mnuAboutClick() { ShowAboutDialog(this, *game_, module_); }
 
 void TfrmKMain::tbNumberClick(int digit) {

@@ -82,14 +82,13 @@ TDevicePageSurface::TDevicePageSurface(QPagedPaintDevice& device) : device_(devi
 
 TDevicePageSurface::~TDevicePageSurface() = default;
 
-// The paper in page pixels, rounded to the nearest: A4 is 794 by 1123.
-int TDevicePageSurface::PageWidth() const {
-  return qRound(device_.pageLayout().fullRect(QPageLayout::Millimeter).width() / 25.4 * kPagePixelsPerInch);
+QSize PaperInPagePixels(const QPagedPaintDevice& device) {
+  const QRectF paper = device.pageLayout().fullRect(QPageLayout::Millimeter);
+  return QSize(qRound(paper.width() / 25.4 * kPagePixelsPerInch), qRound(paper.height() / 25.4 * kPagePixelsPerInch));
 }
 
-int TDevicePageSurface::PageHeight() const {
-  return qRound(device_.pageLayout().fullRect(QPageLayout::Millimeter).height() / 25.4 * kPagePixelsPerInch);
-}
+int TDevicePageSurface::PageWidth() const { return PaperInPagePixels(device_).width(); }
+int TDevicePageSurface::PageHeight() const { return PaperInPagePixels(device_).height(); }
 
 void TDevicePageSurface::BeginDoc() {
   ResetPageCount();

@@ -60,6 +60,9 @@ private:
   int pageCount_ = 0;
 };
 
+// The paper of a paged device in page pixels, rounded: A4 is 794 by 1123.
+QSize PaperInPagePixels(const QPagedPaintDevice& device);
+
 // A font of `points` points at 96 page pixels per inch.
 QFont PageFont(const QString& name, int points);
 

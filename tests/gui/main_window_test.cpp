@@ -13,6 +13,7 @@
 #include "board/keyboard_input.h"
 #include "board/number_popup.h"
 #include "dialogs/comments_dialog.h"
+#include "dialogs/print_dialog.h"
 #include "engine/cell_geometry.h"
 #include "engine/moves.h"
 #include "engine/score.h"
@@ -217,7 +218,7 @@ TEST_F(MainWindowTest, GameCommandsAreEnabledWhileAGameIsInProgress) {
 
 TEST_F(MainWindowTest, CommandsWithoutTheirDialogsYetStayVisibleAndDisabled) {
   StartWindow(false);
-  for (const char* name : {"mnuSelect", "mnuPrint", "mnuPlayers", "mnuStatistics", "tbStats_Large", "mnuLogStatistics",
+  for (const char* name : {"mnuSelect", "mnuPlayers", "mnuStatistics", "tbStats_Large", "mnuLogStatistics",
                            "mnuCustomize"}) {
     EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
     EXPECT_TRUE(window->Action(name)->isVisible()) << name;
@@ -238,6 +239,20 @@ TEST_F(MainWindowTest, TheCommentsCommandOpensTheCommentsDialog) {
     }
   });
   comments->trigger();
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(MainWindowTest, ThePrintCommandOpensThePrintDialog) {
+  StartWindow();
+  QAction* print = window->Action("mnuPrint");
+  EXPECT_TRUE(print->isEnabled());
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TfrmKPrint*>(QApplication::activeModalWidget());
+    opened = dialog != nullptr;
+    if (dialog) dialog->btnCancel->click();
+  });
+  print->trigger();
   EXPECT_TRUE(opened);
 }
 

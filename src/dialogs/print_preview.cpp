@@ -105,6 +105,9 @@ TfrmKPrintPreview::TfrmKPrintPreview(QWidget* owner) : C_TAdvancedForm(owner) {
   tabFont.setPixelSize(19);
   PageNavigator->setFont(tabFont);
   PageNavigator->setExpanding(false);
+  // Tall enough for its tabs before the first page exists: the tabs come
+  // after the window is laid out.
+  PageNavigator->setMinimumHeight(QFontMetrics(tabFont).height() + 12);
   rightLayout->addWidget(PrintPreview, 1);
   rightLayout->addWidget(PageNavigator);
   splitter->addWidget(ThumbnailPreview);

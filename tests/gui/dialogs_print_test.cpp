@@ -185,6 +185,7 @@ TEST_F(PrintDialogTest, TheSolutionsQuestionGuardsTheLostGames) {
     preview.show();
     ASSERT_TRUE(WaitUntil([&] { return preview.PageNavigator->count() == 3; }));
     EXPECT_EQ(preview.PageNavigator->tabText(2), "3");
+    EXPECT_GT(preview.PageNavigator->height(), 19) << "the tabs show";
     preview.PageNavigator->setCurrentIndex(2);
     EXPECT_EQ(preview.PrintPreview->currentPage(), 3);
     EXPECT_EQ(preview.ThumbnailPreview->currentRow(), 2);

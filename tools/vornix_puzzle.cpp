@@ -1,6 +1,7 @@
 // vornix-puzzle: the game's puzzle engine on the terminal. Generates the
 // puzzle of a game number, plays a run of new games from a seed, and grades
-// puzzles typed in.
+// puzzles typed in. Built with the window side, it also writes printable
+// pages of puzzles to a PDF file.
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -12,6 +13,9 @@
 #include "engine/solver.h"
 #include "engine/sudoku_class.h"
 #include "shared/sudoku_errors.h"
+#ifdef VORNIX_PUZZLE_PDF
+#include "tools/vornix_puzzle_pdf.h"
+#endif
 
 namespace {
 
@@ -20,13 +24,24 @@ const char* kUsage =
     "  vornix-puzzle generate LEVEL NUMBER...   puzzle of each game number\n"
     "  vornix-puzzle new LEVEL COUNT SEED       COUNT new games drawn from SEED\n"
     "  vornix-puzzle grade [TARGET]             grade puzzles read from standard input\n"
+#ifdef VORNIX_PUZZLE_PDF
+    "  vornix-puzzle pdf LEVEL COUNT FILE [--per-page 1|2|4] [--solutions]\n"
+    "                    [--start NUMBER | --seed SEED]   printable pages as PDF\n"
+#endif
     "  vornix-puzzle --help\n"
     "\n"
     "LEVEL is 0 (Very Easy) to 4 (Very Difficult); TARGET is 0 to 4 (default 4).\n"
     "generate and new print one line per game: NUMBER LEVEL PUZZLE SOLUTION, the\n"
     "puzzle as 81 characters in reading order ('.' empty, '1'-'9'), the solution as\n"
     "81 digits. grade reads one puzzle a line ('.' or '0' empty) and prints\n"
-    "SOLVED LEVEL: 1 or 0, and the tier the solver reached.\n";
+    "SOLVED LEVEL: 1 or 0, and the tier the solver reached.\n"
+#ifdef VORNIX_PUZZLE_PDF
+    "pdf writes COUNT puzzles (0 counts as 1) to FILE, A4, one a page unless\n"
+    "--per-page says otherwise, as the game's print dialog does; --solutions adds\n"
+    "the solution pages. The game numbers run from NUMBER on with --start, else\n"
+    "they are drawn at random as new does, from SEED with --seed.\n"
+#endif
+    ;
 
 int Fail(const std::string& message) {
   std::cerr << "vornix-puzzle: " << message << "\n";
@@ -142,6 +157,47 @@ int Grade(const std::vector<std::string>& args) {
   return status;
 }
 
+#ifdef VORNIX_PUZZLE_PDF
+int Pdf(const std::vector<std::string>& args) {
+  TPuzzlePdfRequest request;
+  long long value = 0;
+  if (args.size() < 3) return Fail("pdf needs a level, a count and a file");
+  if (!ParseLevel(args[0], request.Level)) return Fail("level must be 0 to 4, not '" + args[0] + "'");
+  if (!ParseInt(args[1], 0, 10000, value)) return Fail("count must be 0 to 10000, not '" + args[1] + "'");
+  request.Count = static_cast<int>(value);
+  request.File = args[2];
+  if (request.File.empty()) return Fail("the file name is empty");
+  for (size_t i = 3; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (option == "--solutions") {
+      request.Solutions = true;
+    } else if (option == "--per-page" && hasValue) {
+      const std::string& per = args[++i];
+      if (per == "1") request.GridsPerPage = 0;
+      else if (per == "2") request.GridsPerPage = 1;
+      else if (per == "4") request.GridsPerPage = 2;
+      else return Fail("--per-page must be 1, 2 or 4, not '" + per + "'");
+    } else if (option == "--start" && hasValue) {
+      if (!ParseInt(args[++i], 0, 999999999, value)) return Fail("--start must be 0 to 999999999, not '" + args[i] + "'");
+      request.Sequential = true;
+      request.Start = value;
+    } else if (option == "--seed" && hasValue) {
+      if (!ParseInt(args[++i], 0, 4294967295LL, value)) return Fail("--seed must be 0 to 4294967295, not '" + args[i] + "'");
+      request.Seeded = true;
+      request.Seed = static_cast<uint32_t>(value);
+    } else {
+      return Fail("unknown or incomplete option '" + option + "' (see --help)");
+    }
+  }
+  if (request.Sequential && request.Seeded) return Fail("--start and --seed exclude each other");
+  std::string error;
+  const int status = WritePuzzlePdf(request, error);
+  if (status != 0) return Fail(error);
+  return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,6 +216,9 @@ int main(int argc, char** argv) {
     if (command == "generate") return Generate(args);
     if (command == "new") return NewGames(args);
     if (command == "grade") return Grade(args);
+#ifdef VORNIX_PUZZLE_PDF
+    if (command == "pdf") return Pdf(args);
+#endif
     return Fail("unknown command '" + command + "' (see --help)");
   } catch (const EVornixError& e) {
     return Fail(e.what());

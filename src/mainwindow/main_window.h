@@ -149,6 +149,7 @@ public:
   void mnuHiScoresClick();
   void mnuCommentsClick();
   void mnuLogStatisticsClick();
+  void mnuPrintClick();
   void mnuHelpContentsClick();
   void mnuAboutClick();
   void tbNumberClick(int digit);

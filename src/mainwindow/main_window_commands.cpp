@@ -9,6 +9,7 @@
 #include "dialogs/comments_dialog.h"
 #include "dialogs/game_won_dialog.h"
 #include "dialogs/players_dialog.h"
+#include "dialogs/print_dialog.h"
 #include "dialogs/select_game_number_dialog.h"
 #include "dialogs/statis_log_dialog.h"
 #include "dialogs/statistics_dialog.h"
@@ -115,6 +116,7 @@ void TfrmKMain::mnuLogStatisticsClick() {
 
 void TfrmKMain::mnuHelpContentsClick() { help_->Open(); }
 
+void TfrmKMain::mnuPrintClick() { ShowPrintDialog(this, *game_, *view_); }
 void TfrmKMain::mnuAboutClick() { ShowAboutDialog(this, *game_, module_); }
 
 void TfrmKMain::tbNumberClick(int digit) {

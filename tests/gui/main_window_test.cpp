@@ -18,6 +18,7 @@
 #include "dialogs/comments_dialog.h"
 #include "dialogs/game_won_dialog.h"
 #include "dialogs/players_dialog.h"
+#include "dialogs/print_dialog.h"
 #include "dialogs/select_game_number_dialog.h"
 #include "engine/cell_geometry.h"
 #include "engine/moves.h"
@@ -223,7 +224,7 @@ TEST_F(MainWindowTest, GameCommandsAreEnabledWhileAGameIsInProgress) {
 
 TEST_F(MainWindowTest, CommandsWithoutTheirDialogsYetStayVisibleAndDisabled) {
   StartWindow(false);
-  for (const char* name : {"mnuPrint", "mnuCustomize"}) {
+  for (const char* name : {"mnuCustomize"}) {
     EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
     EXPECT_TRUE(window->Action(name)->isVisible()) << name;
   }
@@ -280,6 +281,20 @@ TEST_F(MainWindowTest, F3ChoosesAGameByNumberAndCtrlLOpensThePlayers) {
   window->Action("mnuPlayers")->trigger();
   EXPECT_TRUE(answered) << "the three players of the first start";
   EXPECT_EQ(Game().PlayerName, "Player 1");
+}
+
+TEST_F(MainWindowTest, ThePrintCommandOpensThePrintDialog) {
+  StartWindow();
+  QAction* print = window->Action("mnuPrint");
+  EXPECT_TRUE(print->isEnabled());
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TfrmKPrint*>(QApplication::activeModalWidget());
+    opened = dialog != nullptr;
+    if (dialog) dialog->btnCancel->click();
+  });
+  print->trigger();
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(MainWindowTest, TheValidMoveHintIsEnabledOnlyOnASelectedCellToFill) {

@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$(pwd)
 jobs=${VORNIX_JOBS:-2}
+scripts/install-deps.sh
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 
 # Both apply to the build too: the asset generator runs as part of it.
@@ -19,10 +20,11 @@ export ASAN_OPTIONS="detect_leaks=1:detect_odr_violation=0:detect_stack_use_afte
 export LSAN_OPTIONS="suppressions=$project/scripts/lsan-suppressions.txt:print_suppressions=0"
 
 # -O1 with minimal debug information: the sanitizers find the same faults,
-# the reports still name file and line, and the build is lighter.
+# the reports still name file and line, and the build is lighter. The
+# benchmarks are left out: they measure speed, which the sanitizers change.
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DVORNIX_BUILD_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \

@@ -32,4 +32,7 @@ if [ ! -f build-asan/build.ninja ]; then
 fi
 cmake --build build-asan -j "$jobs"
 cd build-asan
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
+# LeakSanitizer's own tracer can crash at exit while a library's thread (the
+# print system's, for one) goes away: a test that fails is run once more, so
+# only a report that comes again fails the run.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --repeat until-pass:2

@@ -264,16 +264,16 @@ void TfrmKCustomize::CreatePages() {
   auto* grid = new QWidget;
   MakeLabel(grid, "选择栅格类型:", QRect(8, 6, 230, 18));
   trvTiles = Named(new QTreeWidget(grid), "trvTiles");
-  trvTiles->setGeometry(8, 26, 230, 240);
+  trvTiles->setGeometry(8, 26, 230, 248);
   auto* grbTilesSample = new QGroupBox(Utf8("样本"), grid);
-  grbTilesSample->setGeometry(248, 6, 238, 236);
+  grbTilesSample->setGeometry(248, 6, 238, 226);
   imgTilesBackground = Named(new QLabel(grbTilesSample), "imgTilesBackground");
-  imgTilesBackground->setGeometry(8, 22, 222, 204);
-  MakeLabel(grid, "栅尺寸:", QRect(248, 252, 60, 20));
+  imgTilesBackground->setGeometry(8, 22, 222, 196);
+  MakeLabel(grid, "栅尺寸:", QRect(248, 242, 60, 20));
   cboTileSize = Named(new QComboBox(grid), "cboTileSize");
   for (const char* size : kTileSizes) cboTileSize->addItem(Utf8(size));
-  cboTileSize->setGeometry(310, 250, 176, 24);
-  btnPreviewTiles = MakeButton(grid, "btnPreviewTiles", "预览", QRect(396, 280, 90, 27));
+  cboTileSize->setGeometry(310, 240, 176, 24);
+  btnPreviewTiles = MakeButton(grid, "btnPreviewTiles", "预览", QRect(396, 270, 90, 27));
   chkRandomCard = Named(new QCheckBox(Utf8("随机的分布(&R)"), grid), "chkRandomCard");
   chkRandomCard->setGeometry(8, 276, 200, 20);
   chkRandomCard->hide();
@@ -657,10 +657,10 @@ void TfrmKCustomize::DrawTilesSample() {
   sample.fill(palette().color(QPalette::Window));
   QPainter painter(&sample);
   painter.drawImage(10, 10, renderer.TableImage());
-  // The digits 1 to 6 in the first cells of the two top rows.
+  // The digits 1 to 6 in the first three cells of the two top rows.
   for (int digit = 1; digit <= 6; ++digit) {
-    const int column = digit - 1;
-    const int row = digit <= 3 ? 0 : 1;
+    const int column = (digit - 1) % 3;
+    const int row = (digit - 1) / 3;
     const TPoint at = CellPosition(game, column, row);
     painter.drawImage(10 + at.X - game.GridLeft, 10 + at.Y - game.GridTop, renderer.DigitImage(0, digit - 1));
   }

@@ -22,7 +22,9 @@
 #include "board/random_choice_lists.h"
 #include "dialogs/advanced_options_dialog.h"
 #include "dialogs/customize_dialog.h"
+#include "engine/moves.h"
 #include "main_fixture.h"
+#include "session/held_game.h"
 
 namespace {
 
@@ -226,6 +228,51 @@ TEST_F(CustomizeDialogTest, UserPicturesAreAddedUnderTheFirstFreeKeyAndDeletedWi
   EXPECT_EQ(dialog->trvBackGrounds->currentItem(), group->child(0));
 }
 
+TEST_F(CustomizeDialogTest, TheRandomStripMarksOneEntryOrAllAfterAsking) {
+  auto dialog = Open();
+  dialog->chkRandomBackground->setChecked(false);
+  dialog->chkRandomBackground->click();
+  const int treeHeight = dialog->trvBackGrounds->height();
+  dialog->chkRandomBackground->click();  // off: the strip goes, the tree grows by its height and one
+  EXPECT_FALSE(dialog->pnlBackgroundRandom->isVisibleTo(dialog.get()));
+  EXPECT_EQ(dialog->trvBackGrounds->height(), treeHeight + dialog->pnlBackgroundRandom->height() + 1);
+  dialog->chkRandomBackground->click();
+
+  QTreeWidgetItem* frog = Entry(dialog->trvBackGrounds, "Surreal Frog");
+  dialog->trvBackGrounds->setCurrentItem(frog);
+  EXPECT_EQ(dialog->btnBackgroundInclude->text(), QString::fromUtf8("不选择"));
+  dialog->btnBackgroundInclude->click();
+  EXPECT_EQ(frog->data(0, Qt::UserRole + 1).toString(), QStringLiteral("n"));
+  dialog->btnBackgroundInclude->click();
+  EXPECT_EQ(frog->data(0, Qt::UserRole + 1).toString(), QStringLiteral("y"));
+
+  answers.Answers = {QMessageBox::No, QMessageBox::Yes};
+  dialog->btnBackgroundClear->click();  // declined
+  EXPECT_EQ(frog->data(0, Qt::UserRole + 1).toString(), QStringLiteral("y"));
+  dialog->btnBackgroundClear->click();
+  for (const TRandomChoiceEntry& entry : dialog->BackgroundEntries()) EXPECT_EQ(entry.Mark, 'n') << entry.Text;
+  ASSERT_EQ(answers.Texts.size(), 2u);
+  EXPECT_EQ(answers.Texts[1], "清除所有?");
+  answers.Answers = {QMessageBox::Yes};
+  dialog->btnBackgroundAll->click();
+  EXPECT_EQ(answers.Texts.back(), "选择全部?");
+  for (const TRandomChoiceEntry& entry : dialog->BackgroundEntries()) EXPECT_EQ(entry.Mark, 'y') << entry.Text;
+
+  // A heading offers none of the three buttons; a double click on the
+  // user's group opens the picture dialog.
+  QTreeWidgetItem* group = dialog->trvBackGrounds->topLevelItem(0);
+  dialog->trvBackGrounds->setCurrentItem(group);
+  EXPECT_FALSE(dialog->btnBackgroundInclude->isEnabled());
+  EXPECT_FALSE(dialog->btnBackgroundAll->isEnabled());
+  int asked = 0;
+  dialog->SetPictureChooser([&](QWidget*, const QString&, const QString&) {
+    ++asked;
+    return QString();
+  });
+  emit dialog->trvBackGrounds->itemDoubleClicked(group->child(0), 0);
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(CustomizeDialogTest, NoneDisablesTheWinningPreviewAndTimeZeroShowsTen) {
   Prefs().File().WriteString(kSectionPreference, "Winning_Animations_Time", "0");
   auto dialog = Open();
@@ -357,6 +404,32 @@ TEST_F(CustomizeDialogTest, ANewStoreFolderEndsTheProgramAndTheCustomizeDialogSt
   EXPECT_EQ(terminations, 1);
   EXPECT_EQ(Pref("Sounds_Enabled"), "<none>");
   EXPECT_TRUE(Game().SoundsEnabled);
+}
+
+// Through the command: the window then closes as any close does (the game in
+// progress is held), but does not ask again whether to quit.
+TEST_F(CustomizeDialogTest, ANewStoreFolderClosesTheWindowWithoutTheQuitQuestion) {
+  Prefs().Write(Pref::ConfirmQuit, true);
+  int column = 0, row = 0;
+  ASSERT_TRUE(FirstEmptyCell(column, row));
+  MoveSelection(Game(), 0, column, row);
+  KeyEntry(Game(), kKey1 + Game().Solution[column][row], kShiftNone);
+  TTempFolder elsewhere;
+  OnModal<TfrmKCustomize>([&](TfrmKCustomize& dialog) {
+    OnModal<TfrmKOptionsAdvanced>([&elsewhere](TfrmKOptionsAdvanced& advanced) {
+      advanced.chkFolderOther->click();
+      advanced.edtFolderOther->setText(QString::fromStdString(elsewhere.Path()));
+      advanced.btnOK->click();
+    });
+    answers.Answers = {QMessageBox::Yes, QMessageBox::Yes};
+    dialog.btnAdvanced->click();
+  });
+  window->Action("mnuCustomize")->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  ASSERT_EQ(answers.Texts.size(), 2u);
+  EXPECT_EQ(answers.Texts[0].rfind("Confirm change folder to ", 0), 0u);
+  EXPECT_TRUE(DataExists(kHeldGameFileName));
 }
 
 TEST_F(CustomizeDialogTest, OkRefusesAHeadingAsBackground) {

@@ -64,6 +64,34 @@ std::string PackDisplayName(const std::vector<std::string>& list, const std::str
   return std::string();
 }
 
+std::vector<TPackSection> ReadPackSections(const std::string& gpFolder, const std::string& kind) {
+  std::vector<TPackSection> sections;
+  const std::string k = Lower(kind);
+  const std::string prefix = k == kPackKindTables ? "t" : k == kPackKindBackgrounds ? "b" : "";
+  if (prefix.empty()) return sections;
+  for (const char* number : {"01", "02"}) {
+    std::ifstream in(gpFolder + prefix + number + ".dat", std::ios::binary);
+    if (!in) continue;
+    bool open = false;  // a section of this file is open
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+        sections.push_back({line.substr(1, line.size() - 2), {}});
+        open = true;
+        continue;
+      }
+      if (line.find('=') == std::string::npos) continue;
+      if (!open) {
+        sections.push_back({std::string(), {}});
+        open = true;
+      }
+      sections.back().Entries.push_back(line);
+    }
+  }
+  return sections;
+}
+
 std::vector<std::string> BackgroundPackFiles(const std::string& gpFolder) {
   return {gpFolder + "b01.rgf", gpFolder + "b02.rgf"};
 }

@@ -28,5 +28,15 @@ std::string PackResourceName(const std::vector<std::string>& list, const std::st
 // resource name (a plain prefix test) gives the text after its first "=".
 std::string PackDisplayName(const std::vector<std::string>& list, const std::string& resourceName);
 
+// A kind's lists read by section, for the customize dialog's trees: each
+// section line "[heading]" opens a section, entries before any section line
+// fall under an empty heading. The first file's sections come before the
+// second's; a heading met again is a section of its own.
+struct TPackSection {
+  std::string Heading;
+  std::vector<std::string> Entries;  // "resource name=display name", in file order
+};
+std::vector<TPackSection> ReadPackSections(const std::string& gpFolder, const std::string& kind);
+
 // The pack files of the backgrounds, in the order they are searched.
 std::vector<std::string> BackgroundPackFiles(const std::string& gpFolder);

@@ -70,8 +70,8 @@ const std::vector<TMainAction>& MainActions() {
       {P::StatisticsMenu, true, "mnuLogStatistics", "统计记录(&L)...", "", kNoIcon,
        Run(&F::mnuLogStatisticsClick), R::Always},
 
-      {P::ToolsMenu, false, "mnuCustomize", "定制(&U)...", "Ctrl+U", Small(SmallImage::OptionsLayout), kNoHandler,
-       R::NotYetAvailable},
+      {P::ToolsMenu, false, "mnuCustomize", "定制(&U)...", "Ctrl+U", Small(SmallImage::OptionsLayout),
+       Run(&F::mnuCustomizeClick), R::Always},
       {P::ToolsMenu, true, "mnuComments", "注释(&M)...", "", kNoIcon, Run(&F::mnuCommentsClick), R::Always},
 
       {P::HelpMenu, false, "mnuHelpContents", "内容(&C)", "F1", Small(SmallImage::Help), Run(&F::mnuHelpContentsClick),

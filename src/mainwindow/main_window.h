@@ -147,6 +147,7 @@ public:
   void mnuTutorSuggestMoveClick();
   void mnuStatisticsClick();
   void mnuHiScoresClick();
+  void mnuCustomizeClick();
   void mnuCommentsClick();
   void mnuLogStatisticsClick();
   void mnuPrintClick();

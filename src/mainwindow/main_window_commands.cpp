@@ -6,7 +6,9 @@
 #include "board/board_canvas.h"
 #include "board/keyboard_input.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/clear_values_dialog.h"
 #include "dialogs/comments_dialog.h"
+#include "dialogs/customize_dialog.h"
 #include "dialogs/game_won_dialog.h"
 #include "dialogs/players_dialog.h"
 #include "dialogs/print_dialog.h"
@@ -102,6 +104,19 @@ void TfrmKMain::mnuHiScoresClick() {
     return;
   }
   game_->View().ShowHiScoreDialog(THiScoreDialogMode::Viewing, -1, -1, std::string());
+}
+
+void TfrmKMain::mnuCustomizeClick() {
+  TCustomizeHost host;
+  host.ResetBars = [this] { ResetBars(); };
+  host.RunWinningAnimation = [this](const std::string& kind, int seconds, std::function<void()> finished) {
+    view_->RunWinningAnimation(kind, seconds, std::move(finished));
+  };
+  host.ClearValues = [this] { ShowClearValuesDialog(this, *game_); };
+  // A new store folder: the window closes as at any close, the hold rules
+  // included, without asking again whether to quit.
+  host.Terminate = [this] { CloseAfterAnimation(); };
+  ShowCustomizeDialog(this, *canvas_, module_, host, kPageGeneral);
 }
 
 void TfrmKMain::mnuCommentsClick() { ShowCommentsDialog(this, *game_, module_); }

@@ -204,6 +204,26 @@ TEST(BoardPackLists, ReadAndMapBothWays) {
   EXPECT_EQ(failures[0].Icon, TMsgIcon::Warning);
 }
 
+TEST(BoardPackLists, SectionsKeepTheirHeadingsInFileOrder) {
+  TTempFolder gp;
+  gp.Write("t01.dat", "GP01_LOOSE=Loose\r\n[Sets]\r\nGP01_B=Beta\r\n\r\nGP01_A=Alpha\r\n[Empty]\r\n");
+  gp.Write("t02.dat", "[Sets]\nGP02_C=Gamma\n");
+  const std::vector<TPackSection> sections = ReadPackSections(gp.Path(), "TABLES");
+  ASSERT_EQ(sections.size(), 4u);
+  // Entries before any section line fall under an empty heading; a heading
+  // met again in the second list is a section of its own.
+  EXPECT_EQ(sections[0].Heading, "");
+  EXPECT_EQ(sections[0].Entries, std::vector<std::string>{"GP01_LOOSE=Loose"});
+  EXPECT_EQ(sections[1].Heading, "Sets");
+  EXPECT_EQ(sections[1].Entries, (std::vector<std::string>{"GP01_B=Beta", "GP01_A=Alpha"}));
+  EXPECT_EQ(sections[2].Heading, "Empty");
+  EXPECT_TRUE(sections[2].Entries.empty());
+  EXPECT_EQ(sections[3].Heading, "Sets");
+  EXPECT_EQ(sections[3].Entries, std::vector<std::string>{"GP02_C=Gamma"});
+  EXPECT_TRUE(ReadPackSections(gp.Path(), "backgrounds").empty());
+  EXPECT_TRUE(ReadPackSections(gp.Path(), "pictures").empty());
+}
+
 TEST(BoardRandomLists, ValuesAndCodes) {
   EXPECT_EQ(RandomBackgroundValue({"Leaves", 416, 'y', ""}), "y 416");
   EXPECT_EQ(RandomBackgroundValue({"Mine", kKindCustomizedPicture, 'n', ""}), "n -102");

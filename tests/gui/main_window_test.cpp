@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <map>
@@ -16,6 +17,7 @@
 #include "board/keyboard_input.h"
 #include "board/number_popup.h"
 #include "dialogs/comments_dialog.h"
+#include "dialogs/customize_dialog.h"
 #include "dialogs/game_won_dialog.h"
 #include "dialogs/players_dialog.h"
 #include "dialogs/print_dialog.h"
@@ -222,12 +224,21 @@ TEST_F(MainWindowTest, GameCommandsAreEnabledWhileAGameIsInProgress) {
   EXPECT_TRUE(window->Action("mnuPause")->isEnabled());
 }
 
-TEST_F(MainWindowTest, CommandsWithoutTheirDialogsYetStayVisibleAndDisabled) {
+TEST_F(MainWindowTest, CtrlUOpensTheCustomizeDialogOnItsFirstPage) {
   StartWindow(false);
-  for (const char* name : {"mnuCustomize"}) {
-    EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
-    EXPECT_TRUE(window->Action(name)->isVisible()) << name;
-  }
+  QAction* customize = window->Action("mnuCustomize");
+  EXPECT_TRUE(customize->isEnabled());
+  EXPECT_TRUE(customize->isVisible());
+  EXPECT_EQ(customize->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+  int page = -1;
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = qobject_cast<TfrmKCustomize*>(QApplication::activeModalWidget())) {
+      page = dialog->pgcCustomize->currentIndex();
+      dialog->btnCancel->click();
+    }
+  });
+  customize->trigger();
+  EXPECT_EQ(page, 0);
 }
 
 TEST_F(MainWindowTest, TheCommentsCommandOpensTheCommentsDialog) {

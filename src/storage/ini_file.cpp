@@ -369,9 +369,17 @@ TMemIniFile::TMemIniFile(std::string fileName) : fileName_(std::move(fileName)) 
   text_ = read_;
 }
 
+// The parsed lines a TMemIniFile keeps between edits.
+struct TIniTextLines : TParsed {};
+
+const TIniTextLines& TMemIniFile::Parsed() const {
+  if (!parsed_) parsed_ = std::make_shared<const TIniTextLines>(TIniTextLines{ParseText(text_)});
+  return *parsed_;
+}
+
 std::string TMemIniFile::ReadString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) const {
-  return ValueOf(ParseText(text_), section, key, defaultValue);
+  return ValueOf(Parsed(), section, key, defaultValue);
 }
 
 int TMemIniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const {
@@ -379,21 +387,25 @@ int TMemIniFile::ReadInteger(const std::string& section, const std::string& key,
 }
 
 bool TMemIniFile::SectionExists(const std::string& section) const {
-  return FindHeader(ParseText(text_), section) != kNone;
+  return FindHeader(Parsed(), section) != kNone;
 }
 
 bool TMemIniFile::ValueExists(const std::string& section, const std::string& key) const {
-  return FindKey(ParseText(text_), section, key) != kNone;
+  return FindKey(Parsed(), section, key) != kNone;
 }
 
-std::vector<std::string> TMemIniFile::ReadSections() const { return SectionNames(ParseText(text_)); }
+std::vector<std::string> TMemIniFile::ReadSections() const { return SectionNames(Parsed()); }
 
 void TMemIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   text_ = WithValue(std::move(text_), section, key, value);
   written_ = true;
+  parsed_.reset();
 }
 
-void TMemIniFile::EraseSection(const std::string& section) { text_ = WithoutSection(ParseText(text_), section); }
+void TMemIniFile::EraseSection(const std::string& section) {
+  text_ = WithoutSection(Parsed(), section);
+  parsed_.reset();
+}
 
 void TMemIniFile::UpdateFile() {
   if (text_ == read_ && !(written_ && !FileExists(fileName_))) return;

@@ -26,6 +26,7 @@
 // shown once, reads give the defaults, and writes fail with EIniFileError,
 // so the file is kept as it is, never replaced or deleted.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,8 @@ private:
   std::string fileName_;
 };
 
+struct TIniTextLines;
+
 // A profile file read once and then read and edited in memory under the same
 // rules, and written back whole in one replacement by UpdateFile: for changes
 // of many keys that must reach the disk together, so that a kill leaves the
@@ -108,7 +111,11 @@ public:
 
 private:
   std::string fileName_;
+  // The edited text parsed once for all reads until the next edit.
+  const TIniTextLines& Parsed() const;
+
   std::string read_;  // the text as read
   std::string text_;  // the text as edited
   bool written_ = false;
+  mutable std::shared_ptr<const TIniTextLines> parsed_;
 };

@@ -3,9 +3,7 @@
 // goes to the board canvas, the window shell (status panels, caption, level
 // menu, game commands) to the main window, the questions to message boxes and
 // the dialogs' windows.
-// The main window hands it to its game record; for the life of the window it
-// is also the installed view of the few storage routines that still look it
-// up (CurrentView).
+// The main window hands it to its game record.
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -66,7 +64,6 @@ public:
 
 private:
   TfrmKMain& window_;
-  TGameView* previous_;
   std::unique_ptr<TWinningAnimationPlayer> animation_;
 };
 

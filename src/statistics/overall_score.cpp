@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/random_source.h"
-#include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "statistics/stat_files.h"
 #include "storage/file_util.h"
@@ -163,13 +162,12 @@ int64_t OverallCheckValue(const std::string& text, int digits) {
   return sum;
 }
 
-void ResetOverallScores() {
+void ResetOverallScores(TFailures& failures) {
   DeleteStatisticsFile(StatisticsPath(kStatOverallFileName));
-  CurrentView().ShowMessage(kMsgOverallScoresReset, TMsgIcon::Information, TMsgButtons::OK);
-  CurrentView().ShowBusyCursorFor(kOverallResetBusyMilliseconds);
+  failures.push_back({kMsgOverallScoresReset, TMsgIcon::Information, kOverallResetBusyMilliseconds});
 }
 
-TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player) {
+TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player, TFailures& failures) {
   TLevelBestSums sums;
   const std::string path = StatisticsPath(kStatOverallFileName);
   if (!FileExists(path)) return sums;
@@ -185,7 +183,7 @@ TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player
     const TBest score = ReadBestScore(values[i]);
     const TBest time = ReadBestTime(values[i + 1]);
     if (!score.Readable || !time.Readable) {
-      ResetOverallScores();
+      ResetOverallScores(failures);
       return TLevelBestSums{0, 0, true};
     }
     sums.Score += score.Value;
@@ -194,7 +192,7 @@ TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player
   return sums;
 }
 
-std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game) {
+std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game, TFailures& failures) {
   std::vector<TOverallScore> ranking;
   const std::string path = StatisticsPath(kStatOverallFileName);
   if (!FileExists(path)) return ranking;
@@ -203,7 +201,7 @@ std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game) {
   for (const std::string& section : ListSections(path)) {
     const std::vector<std::string> values = ReadSectionValues(path, section, keys, defaults).Values;
     if (!ReadTotals(values[0], values[1], values[2]).Valid) {
-      ResetOverallScores();
+      ResetOverallScores(failures);
       return {};
     }
     TOverallScore entry;
@@ -214,7 +212,7 @@ std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game) {
     ranking.push_back(entry);
   }
   for (TOverallScore& entry : ranking) {
-    const TLevelBestSums sums = SumLevelBests(game, entry.Player);
+    const TLevelBestSums sums = SumLevelBests(game, entry.Player, failures);
     if (sums.Damaged) return {};
     entry.Score = sums.Score;
     entry.Time = sums.Time;
@@ -228,7 +226,7 @@ std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game) {
 }
 
 void UpdateOverallScore(const TSudoku_Base& game, int level, const std::string& player, int64_t score,
-                        int64_t elapsedSeconds, bool force) {
+                        int64_t elapsedSeconds, bool force, TFailures& failures) {
   if (level < 0 || level > kMaxLevelId || score < 0 || !RecordingOn(game)) return;
   // The time fields hold six digits; a game is never longer than a day.
   elapsedSeconds = std::clamp<int64_t>(elapsedSeconds, 0, 999999);
@@ -244,7 +242,7 @@ void UpdateOverallScore(const TSudoku_Base& game, int level, const std::string& 
   const TBest bestScore = ReadBestScore(values[3]);
   const TBest bestTime = ReadBestTime(values[4]);
   if (!totals.Valid || !bestScore.Valid || !bestTime.Valid) {
-    ResetOverallScores();
+    ResetOverallScores(failures);
     return;
   }
   const bool better = score > 0 && (score > bestScore.Value ||
@@ -259,5 +257,5 @@ void UpdateOverallScore(const TSudoku_Base& game, int level, const std::string& 
       DisguiseOverallValue(PlainBestScore(score)), DisguiseOverallValue(PlainBestTime(elapsedSeconds))};
   // One replacement of the file: a kill never leaves totals that disagree
   // with the bests, whose failed check would reset every player's scores.
-  WriteKeyValues(path, player, keys, newValues);
+  WriteKeyValues(path, player, keys, newValues, failures);
 }

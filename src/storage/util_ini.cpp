@@ -6,7 +6,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "shared/game_view.h"
 #include "storage/file_util.h"
 #include "storage/positional_io.h"
 #include "storage/text_util.h"
@@ -15,8 +14,9 @@ namespace {
 
 const char kLineEnd[] = "\r\n";
 
-void ShowFileMessage(const std::string& text) {
-  CurrentView().ShowMessage(text, TMsgIcon::Information, TMsgButtons::OK);
+// A file failure joins the list in the information box it is shown in.
+void AddFileFailure(TFailures& failures, const std::string& text) {
+  failures.push_back({text, TMsgIcon::Information});
 }
 
 const char* Search(const char* haystack, size_t haystackSize, const std::string& needle) {
@@ -157,21 +157,22 @@ bool CopyRange(int fd, int64_t from, int64_t to, TReplacementFile& out) {
   return true;
 }
 
-// Puts a finished replacement file in the target's place; false after the
-// message when that fails.
-bool CommitReplacement(TReplacementFile& out) {
+// Puts a finished replacement file in the target's place; false, with the
+// failure added, when that fails.
+bool CommitReplacement(TReplacementFile& out, TFailures& failures) {
   const std::string tempPath = out.Path();
   if (out.Commit()) return true;
-  ShowFileMessage(RenameErrorMessage(tempPath, out.Target()));
+  AddFileFailure(failures, RenameErrorMessage(tempPath, out.Target()));
   return false;
 }
 
 // Replaces bytes [from, to) of the file by `replacement` through a temporary
 // file; every other byte is copied unchanged.
-bool SpliceFile(const std::string& path, int64_t from, int64_t to, const std::string& replacement) {
+bool SpliceFile(const std::string& path, int64_t from, int64_t to, const std::string& replacement,
+                TFailures& failures) {
   TReplacementFile out(path);
   if (!out.Ok()) {
-    ShowFileMessage(kMsgErrorCreatingTempFile);
+    AddFileFailure(failures, kMsgErrorCreatingTempFile);
     return false;
   }
   TSectionedFileReader in(path);
@@ -179,19 +180,19 @@ bool SpliceFile(const std::string& path, int64_t from, int64_t to, const std::st
   const int64_t size = FileSize(in.Handle());
   if (!CopyRange(in.Handle(), 0, std::min(from, size), out) || !out.Write(replacement) ||
       !CopyRange(in.Handle(), std::min(to, size), size, out)) {
-    ShowFileMessage(kMsgWriteErrorOnFile);
+    AddFileFailure(failures, kMsgWriteErrorOnFile);
     return false;
   }
-  return CommitReplacement(out);
+  return CommitReplacement(out, failures);
 }
 
 // Replaces the section body by the lines (each followed by CR LF) and one
 // empty line.
 bool RewriteSectionLines(const std::string& path, const std::string& section,
-                         const std::vector<std::string>& lines) {
+                         const std::vector<std::string>& lines, TFailures& failures) {
   TReplacementFile out(path);
   if (!out.Ok()) {
-    ShowFileMessage(kMsgErrorCreatingTempFile);
+    AddFileFailure(failures, kMsgErrorCreatingTempFile);
     return false;
   }
   TSectionedFileReader in(path);
@@ -209,10 +210,10 @@ bool RewriteSectionLines(const std::string& path, const std::string& section,
   text += kLineEnd;
   if (!CopyRange(fd, 0, std::min(bodyStart, size), out) || !out.Write(text) ||
       !CopyRange(fd, body.End, size, out)) {
-    ShowFileMessage(kMsgWriteErrorOnFile);
+    AddFileFailure(failures, kMsgWriteErrorOnFile);
     return false;
   }
-  return CommitReplacement(out);
+  return CommitReplacement(out, failures);
 }
 
 std::vector<std::string> PairLines(const std::vector<std::string>& keys, const std::vector<std::string>& values) {
@@ -391,7 +392,7 @@ std::vector<std::string> ListSectionKeys(const std::string& path, const std::str
 }
 
 void WriteKeyValue(const std::string& path, const std::string& section, const std::string& key,
-                   const std::string& value) {
+                   const std::string& value, TFailures& failures) {
   int64_t valueStart = 0, storedLength = 0;
   std::vector<std::string> lines;
   {
@@ -417,19 +418,19 @@ void WriteKeyValue(const std::string& path, const std::string& section, const st
     }
   }
   if (!lines.empty()) {
-    RewriteSectionLines(path, section, lines);
+    RewriteSectionLines(path, section, lines, failures);
     return;
   }
   if (storedLength == static_cast<int64_t>(value.size())) {
     TWriteFile file(path);
-    if (!file.WriteAt(valueStart, value)) ShowFileMessage(kMsgWriteErrorOnFile);
+    if (!file.WriteAt(valueStart, value)) AddFileFailure(failures, kMsgWriteErrorOnFile);
     return;
   }
-  SpliceFile(path, valueStart, valueStart + storedLength, value);
+  SpliceFile(path, valueStart, valueStart + storedLength, value, failures);
 }
 
 bool WriteKeyValues(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
-                    const std::vector<std::string>& values) {
+                    const std::vector<std::string>& values, TFailures& failures) {
   if (keys.empty()) return true;
   auto value = [&](size_t i) { return i < values.size() ? values[i] : std::string(); };
   // The section's bytes are edited in memory as the writes one by one would
@@ -485,11 +486,12 @@ bool WriteKeyValues(const std::string& path, const std::string& section, const s
     }
     text = region;
   }
-  return SpliceFile(path, from, to, header + lead + text + tail);
+  return SpliceFile(path, from, to, header + lead + text + tail, failures);
 }
 
 void OverwriteSectionValues(const std::string& path, const std::string& section,
-                            const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+                            const std::vector<std::string>& keys, const std::vector<std::string>& values,
+                            TFailures& failures) {
   std::string text;
   for (const std::string& line : PairLines(keys, values)) text += line + kLineEnd;
   TSectionBody body;
@@ -509,7 +511,7 @@ void OverwriteSectionValues(const std::string& path, const std::string& section,
   if (text.size() <= stored.size() &&
       LineEndPositions(stored.data(), text.size()) == LineEndPositions(text.data(), text.size())) {
     TWriteFile file(path);
-    if (!file.WriteAt(body.Start, text)) ShowFileMessage(kMsgWriteErrorOnFile);
+    if (!file.WriteAt(body.Start, text)) AddFileFailure(failures, kMsgWriteErrorOnFile);
     return;
   }
   // The stored lines do not fit the new ones: replace the lines they would
@@ -526,12 +528,12 @@ void OverwriteSectionValues(const std::string& path, const std::string& section,
     to = body.Start + static_cast<int64_t>(lineStart);
   }
   if (keys.empty()) to = body.Start;
-  SpliceFile(path, body.Start, to, text);
+  SpliceFile(path, body.Start, to, text, failures);
 }
 
 bool RewriteSection(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
-                    const std::vector<std::string>& values) {
-  return RewriteSectionLines(path, section, PairLines(keys, values));
+                    const std::vector<std::string>& values, TFailures& failures) {
+  return RewriteSectionLines(path, section, PairLines(keys, values), failures);
 }
 
 bool AppendSection(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
@@ -548,13 +550,12 @@ bool AppendSection(const std::string& path, const std::string& section, const st
 }
 
 bool ReplaceColumnText(const std::string& path, int column, const std::string& oldText,
-                       TProgressLabel* progress, const std::string& newText) {
+                       TProgressLabel* progress, const std::string& newText, TFailures& failures) {
   if (!FileExists(path)) return false;
   if (oldText.empty()) return true;
-  TBusyCursor busy;
   TReplacementFile out(path);
   if (!out.Ok()) {
-    ShowFileMessage(kMsgErrorCreatingTempFile);
+    AddFileFailure(failures, kMsgErrorCreatingTempFile);
     return false;
   }
   TSectionedFileReader in(path);
@@ -577,8 +578,8 @@ bool ReplaceColumnText(const std::string& path, int column, const std::string& o
   }
   if (progress && progress->Show) progress->Show(progress->Value);
   if (!ok) {
-    ShowFileMessage(kMsgWriteErrorOnFile);
+    AddFileFailure(failures, kMsgWriteErrorOnFile);
     return false;
   }
-  return CommitReplacement(out);
+  return CommitReplacement(out, failures);
 }

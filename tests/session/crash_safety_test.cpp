@@ -70,7 +70,7 @@ protected:
   void NextStart() {
     RemoveStaleReplacementFiles(Folder(), 0);
     TPreferences prefs = Preferences();
-    if (FileExists(prefs.File().FileName())) game.PlayerName = StartUpPlayer(prefs);
+    if (FileExists(prefs.File().FileName())) game.PlayerName = StartUpPlayer(prefs, failures);
   }
 
   // Runs the action cut short before each of its file changes in turn, then
@@ -100,7 +100,7 @@ protected:
         };
         EXPECT_TRUE(bytes(cut) == bytes(before) || bytes(cut) == bytes(after)) << name;
       }
-      view.Messages.clear();
+      Shown().clear();
       NextStart();
       EXPECT_EQ(ReplacementFiles(), 0);
       afterStart(before, after);
@@ -120,9 +120,9 @@ protected:
   // Overall scores that read without a failed check (whose remedy would
   // delete them) and the player's record of the level.
   void ExpectReadableStatistics(const std::string& player, int level) {
-    ReadOverallScores(game);
+    ReadOverallScores(game, failures);
     ReadLevelRecord(game, level, player);
-    EXPECT_TRUE(view.Messages.empty()) << view.Messages.front().Text;
+    EXPECT_TRUE(Shown().empty()) << Shown().front().Text;
   }
 };
 
@@ -153,7 +153,7 @@ TEST_F(CrashSafetyTest, SavingAndHoldingAGame) {
   CheckEveryKill([&] { HoldGame(game); },
                  [&](const TFiles&, const TFiles&) {
                    EXPECT_TRUE(ResumeHeldGame(game, true));  // the older held game or this one
-                   EXPECT_TRUE(view.Messages.empty());
+                   EXPECT_TRUE(Shown().empty());
                  });
 }
 
@@ -173,7 +173,7 @@ TEST_F(CrashSafetyTest, RenamingAPlayer) {
   SetCurrentPlayer(prefs, "Player 1");
   // Killed before the journal, nothing was renamed; later, the next start
   // finishes the rename in every file, the list and the current player.
-  const int changes = CheckEveryKill([&] { RenamePlayer(Folder(), "Player 1", nullptr, "Player 9"); },
+  const int changes = CheckEveryKill([&] { RenamePlayer(Folder(), "Player 1", nullptr, "Player 9", failures); },
                                      [&](const TFiles& before, const TFiles& after) {
                                        const TFiles files = Files();
                                        EXPECT_TRUE(files == before || files == after);

@@ -1,5 +1,6 @@
 #include "statistics/clear_values.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -54,6 +55,7 @@ void RemoveLogLines(std::optional<int> level, const std::optional<std::string>& 
   if (!out.Commit()) failures.push_back({RenameErrorMessage(tempPath, path), TMsgIcon::Information});
 }
 
+// One record back to zero: in place when the key is stored.
 void ZeroRecord(const std::string& section, const std::string& player, TFailures& failures) {
   WriteKeyValue(StatisticsPath(kStatFileName), section, player, kZeroLevelRecord, failures);
 }
@@ -68,11 +70,20 @@ TFailures ClearStatistics(const TSudoku_Base& game, std::optional<int> level,
     if (level && player) {
       ZeroRecord(LevelSection(*level), *player, failures);
     } else if (player) {
-      for (const std::string& section : ListSections(statPath))
-        if (!SameText(section, kStatVersionSection)) ZeroRecord(section, *player, failures);
+      // The player's record in every level section, in one replacement.
+      std::vector<TSectionPairs> zeroed;
+      for (const std::string& section : ListSections(statPath)) {
+        if (SameText(section, kStatVersionSection)) continue;
+        const bool listed = std::any_of(zeroed.begin(), zeroed.end(),
+                                        [&](const TSectionPairs& pairs) { return pairs.Section == section; });
+        if (!listed) zeroed.push_back({section, {*player}, {kZeroLevelRecord}});
+      }
+      WriteSectionsKeyValues(statPath, zeroed, failures);
     } else if (level) {
+      // Every record of the level, in one replacement.
       const std::string section = LevelSection(*level);
-      for (const std::string& key : ListSectionKeys(statPath, section)) ZeroRecord(section, key, failures);
+      const std::vector<std::string> keys = ListSectionKeys(statPath, section);
+      WriteKeyValues(statPath, section, keys, std::vector<std::string>(keys.size(), kZeroLevelRecord), failures);
     } else {
       // One replacement: a kill never leaves the file missing or half made.
       if (!RenewStatisticsFile(kStatFileName)) failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
@@ -109,6 +120,10 @@ TFailures ClearHiScores(const TSudoku_Base& game, std::optional<int> level, cons
   const std::vector<TOverallScore> ranking = ReadOverallScores(game, failures);
   const std::vector<int> levels = level ? std::vector<int>{*level} : GameListLevels(game);
   const std::vector<std::string> keys = HiScoreKeys(kHiScoreKeyPrefix);
+  // Each file changes once: the tables in one replacement, the overall
+  // scores in another.
+  std::vector<TSectionPairs> tables;
+  std::vector<std::pair<int, std::string>> zeroedBests;
   for (int tableLevel : levels) {
     const std::string section = LevelSection(tableLevel);
     const std::vector<std::string> table =
@@ -129,13 +144,16 @@ TFailures ClearHiScores(const TSudoku_Base& game, std::optional<int> level, cons
       }
       // The player's best of the level leaves the overall score with it.
       for (const TOverallScore& ranked : ranking)
-        if (NameField(ranked.Player) == entryPlayer) UpdateOverallScore(game, tableLevel, ranked.Player, 0, 0, true, failures);
+        if (NameField(ranked.Player) == entryPlayer) zeroedBests.emplace_back(tableLevel, ranked.Player);
       removed = true;
     }
     if (!held || !removed) continue;
     kept.resize(kHiScoreRanks, EmptyHiScoreSlot());
-    OverwriteSectionValues(path, section, keys, kept, failures);
+    if (std::none_of(tables.begin(), tables.end(), [&](const TSectionPairs& t) { return t.Section == section; }))
+      tables.push_back({section, keys, kept});
   }
+  ZeroOverallBests(game, zeroedBests, failures);
+  if (!tables.empty()) OverwriteSectionsValues(path, tables, failures);
   return failures;
 }
 

@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sudoku_class.h"
@@ -81,6 +82,12 @@ TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player
 // of 0, the best of the level goes back to zero.
 void UpdateOverallScore(const TSudoku_Base& game, int level, const std::string& player, int64_t score,
                         int64_t elapsedSeconds, bool force, TFailures& failures);
+
+// UpdateOverallScore forced with a score of 0 for each (level, player) in
+// turn: the same final bytes, but the players' sections reach the file in
+// one replacement, so a kill leaves every player's scores old or new.
+void ZeroOverallBests(const TSudoku_Base& game, const std::vector<std::pair<int, std::string>>& bests,
+                      TFailures& failures);
 
 // Deletes "Stat_glo.dat" after a failed check; the message joins `failures`
 // with the busy pointer kept up for two seconds after it. The next

@@ -166,10 +166,18 @@ bool CommitReplacement(TReplacementFile& out, TFailures& failures) {
   return false;
 }
 
-// Replaces bytes [from, to) of the file by `replacement` through a temporary
-// file; every other byte is copied unchanged.
-bool SpliceFile(const std::string& path, int64_t from, int64_t to, const std::string& replacement,
-                TFailures& failures) {
+// One range of a file and the bytes that take its place: [From, To) of the
+// file as it stands (a range past the end counts from the end).
+struct TSplice {
+  int64_t From = 0;
+  int64_t To = 0;
+  std::string Text;
+};
+
+// Replaces ranges of the file through one temporary file, so they reach it
+// in one change; every other byte is copied unchanged. The splices are in
+// file order and do not overlap.
+bool SpliceFile(const std::string& path, const std::vector<TSplice>& splices, TFailures& failures) {
   TReplacementFile out(path);
   if (!out.Ok()) {
     AddFileFailure(failures, kMsgErrorCreatingTempFile);
@@ -178,12 +186,24 @@ bool SpliceFile(const std::string& path, int64_t from, int64_t to, const std::st
   TSectionedFileReader in(path);
   if (!in.IsOpen()) throw EFOpenError();
   const int64_t size = FileSize(in.Handle());
-  if (!CopyRange(in.Handle(), 0, std::min(from, size), out) || !out.Write(replacement) ||
-      !CopyRange(in.Handle(), std::min(to, size), size, out)) {
+  int64_t copied = 0;
+  bool ok = true;
+  for (const TSplice& splice : splices) {
+    ok = ok && CopyRange(in.Handle(), copied, std::min(splice.From, size), out) && out.Write(splice.Text);
+    copied = std::max(copied, std::min(splice.To, size));
+  }
+  if (!ok || !CopyRange(in.Handle(), copied, size, out)) {
     AddFileFailure(failures, kMsgWriteErrorOnFile);
     return false;
   }
   return CommitReplacement(out, failures);
+}
+
+// Replaces bytes [from, to) of the file by `replacement` through a temporary
+// file; every other byte is copied unchanged.
+bool SpliceFile(const std::string& path, int64_t from, int64_t to, const std::string& replacement,
+                TFailures& failures) {
+  return SpliceFile(path, std::vector<TSplice>{{from, to, replacement}}, failures);
 }
 
 // Replaces the section body by the lines (each followed by CR LF) and one
@@ -429,9 +449,12 @@ void WriteKeyValue(const std::string& path, const std::string& section, const st
   SpliceFile(path, valueStart, valueStart + storedLength, value, failures);
 }
 
-bool WriteKeyValues(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
-                    const std::vector<std::string>& values, TFailures& failures) {
-  if (keys.empty()) return true;
+namespace {
+
+// The splice that writes the pairs of one section as WriteKeyValue of each
+// pair in order would; `keys` is not empty.
+TSplice KeyValuesSplice(const TSectionedFileReader& file, const std::string& section,
+                        const std::vector<std::string>& keys, const std::vector<std::string>& values) {
   auto value = [&](size_t i) { return i < values.size() ? values[i] : std::string(); };
   // The section's bytes are edited in memory as the writes one by one would
   // edit them: `text` is the body as ReadSectionBody gives it, `tail` the
@@ -442,8 +465,6 @@ bool WriteKeyValues(const std::string& path, const std::string& section, const s
   bool followed = false;
   size_t first = 0;
   {
-    TSectionedFileReader file(path);
-    if (!file.IsOpen()) throw EFOpenError();
     const int64_t size = FileSize(file.Handle());
     const TSectionPosition position = FindSection(file, "[" + section + "]");
     if (!position.Found) {
@@ -486,33 +507,38 @@ bool WriteKeyValues(const std::string& path, const std::string& section, const s
     }
     text = region;
   }
-  return SpliceFile(path, from, to, header + lead + text + tail, failures);
+  return TSplice{from, to, header + lead + text + tail};
 }
 
-void OverwriteSectionValues(const std::string& path, const std::string& section,
-                            const std::vector<std::string>& keys, const std::vector<std::string>& values,
-                            TFailures& failures) {
+// Where the pairs go over the first lines of a section's body.
+struct TOverwritePlan {
+  bool Found = false;     // else the section is appended
+  bool InPlace = false;   // the new lines fit the stored ones byte for byte
+  TSplice Splice;         // the change, in place or not, or the appended section
+};
+
+TOverwritePlan PlanOverwrite(const TSectionedFileReader& file, const std::string& section,
+                             const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+  TOverwritePlan plan;
   std::string text;
   for (const std::string& line : PairLines(keys, values)) text += line + kLineEnd;
-  TSectionBody body;
-  {
-    TSectionedFileReader file(path);
-    const TSectionPosition position = FindSection(file, "[" + section + "]");
-    if (!position.Found) {
-      AppendSection(path, section, keys, values);
-      return;
-    }
-    body = ReadSectionBody(file.Handle(), BodyStart(position, section));
+  const TSectionPosition position = FindSection(file, "[" + section + "]");
+  if (!position.Found) {
+    const int64_t size = FileSize(file.Handle());
+    plan.Splice = {size, size, std::string(kLineEnd) + "[" + section + "]" + kLineEnd + text};
+    return plan;
   }
+  plan.Found = true;
+  const TSectionBody body = ReadSectionBody(file.Handle(), BodyStart(position, section));
   // What the body occupies in the file: its text and the line end that
   // closes it before the next section.
   std::string stored = body.Text;
   if (body.End - body.Start > static_cast<int64_t>(stored.size())) stored += kLineEnd;
   if (text.size() <= stored.size() &&
       LineEndPositions(stored.data(), text.size()) == LineEndPositions(text.data(), text.size())) {
-    TWriteFile file(path);
-    if (!file.WriteAt(body.Start, text)) AddFileFailure(failures, kMsgWriteErrorOnFile);
-    return;
+    plan.InPlace = true;
+    plan.Splice = {body.Start, body.Start + static_cast<int64_t>(text.size()), text};
+    return plan;
   }
   // The stored lines do not fit the new ones: replace the lines they would
   // have covered (or the whole body when it has fewer).
@@ -528,7 +554,68 @@ void OverwriteSectionValues(const std::string& path, const std::string& section,
     to = body.Start + static_cast<int64_t>(lineStart);
   }
   if (keys.empty()) to = body.Start;
-  SpliceFile(path, body.Start, to, text, failures);
+  plan.Splice = {body.Start, to, text};
+  return plan;
+}
+
+// The splices in file order; appended sections keep their order at the end.
+bool SpliceInFileOrder(const std::string& path, std::vector<TSplice> splices, TFailures& failures) {
+  if (splices.empty()) return true;
+  std::stable_sort(splices.begin(), splices.end(),
+                   [](const TSplice& a, const TSplice& b) { return a.From < b.From; });
+  return SpliceFile(path, splices, failures);
+}
+
+}  // namespace
+
+bool WriteKeyValues(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
+                    const std::vector<std::string>& values, TFailures& failures) {
+  return WriteSectionsKeyValues(path, {{section, keys, values}}, failures);
+}
+
+bool WriteSectionsKeyValues(const std::string& path, const std::vector<TSectionPairs>& sections,
+                            TFailures& failures) {
+  std::vector<TSplice> splices;
+  {
+    TSectionedFileReader file(path);
+    if (!file.IsOpen()) throw EFOpenError();
+    for (const TSectionPairs& pairs : sections)
+      if (!pairs.Keys.empty()) splices.push_back(KeyValuesSplice(file, pairs.Section, pairs.Keys, pairs.Values));
+  }
+  return SpliceInFileOrder(path, std::move(splices), failures);
+}
+
+
+void OverwriteSectionValues(const std::string& path, const std::string& section,
+                            const std::vector<std::string>& keys, const std::vector<std::string>& values,
+                            TFailures& failures) {
+  TOverwritePlan plan;
+  {
+    TSectionedFileReader file(path);
+    plan = PlanOverwrite(file, section, keys, values);
+  }
+  if (!plan.Found) {
+    AppendSection(path, section, keys, values);
+    return;
+  }
+  if (plan.InPlace) {
+    TWriteFile file(path);
+    if (!file.WriteAt(plan.Splice.From, plan.Splice.Text)) AddFileFailure(failures, kMsgWriteErrorOnFile);
+    return;
+  }
+  SpliceFile(path, plan.Splice.From, plan.Splice.To, plan.Splice.Text, failures);
+}
+
+bool OverwriteSectionsValues(const std::string& path, const std::vector<TSectionPairs>& sections,
+                             TFailures& failures) {
+  std::vector<TSplice> splices;
+  {
+    TSectionedFileReader file(path);
+    if (!file.IsOpen()) throw EFOpenError();
+    for (const TSectionPairs& pairs : sections)
+      splices.push_back(PlanOverwrite(file, pairs.Section, pairs.Keys, pairs.Values).Splice);
+  }
+  return SpliceInFileOrder(path, std::move(splices), failures);
 }
 
 bool RewriteSection(const std::string& path, const std::string& section, const std::vector<std::string>& keys,

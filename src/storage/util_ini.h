@@ -119,6 +119,21 @@ void WriteKeyValue(const std::string& path, const std::string& section, const st
 bool WriteKeyValues(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
                     const std::vector<std::string>& values, TFailures& failures);
 
+// The pairs of one section, for the changes of several sections at once.
+struct TSectionPairs {
+  std::string Section;
+  std::vector<std::string> Keys;
+  std::vector<std::string> Values;
+};
+
+// WriteKeyValues for several sections (each named once) as one change: the
+// file afterwards holds the bytes that WriteKeyValues of each section in
+// turn would leave, but they reach it in one replacement. Throws EFOpenError
+// when the file does not exist; false, with the failure added, when it could
+// not be written.
+bool WriteSectionsKeyValues(const std::string& path, const std::vector<TSectionPairs>& sections,
+                            TFailures& failures);
+
 // Writes key "=" value CR LF for each pair, in order, over the first lines of
 // the section body (the fixed-width hi-score tables). In place when those
 // lines have the lengths of the new ones; otherwise the lines they would have
@@ -126,6 +141,12 @@ bool WriteKeyValues(const std::string& path, const std::string& section, const s
 void OverwriteSectionValues(const std::string& path, const std::string& section,
                             const std::vector<std::string>& keys, const std::vector<std::string>& values,
                             TFailures& failures);
+// OverwriteSectionValues for several sections (each named once) as one
+// change: the same final bytes, in one replacement of the file. Throws
+// EFOpenError when the file does not exist; false, with the failure added,
+// when it could not be written.
+bool OverwriteSectionsValues(const std::string& path, const std::vector<TSectionPairs>& sections,
+                             TFailures& failures);
 
 // Replaces the section body by key "=" value CR LF for each pair, then one
 // empty line. False when the section is absent (file untouched) or on a

@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +164,30 @@ TEST_F(CrashSafetyTest, ClearingEveryValue) {
   const int changes = CheckEveryKill([&] { ClearAllValues(game, {"Player 1", "Player 2"}); },
                                      [&](const TFiles&, const TFiles&) { ExpectReadableStatistics("Player 1", 1); });
   EXPECT_GE(changes, 5);
+}
+
+TEST_F(CrashSafetyTest, ClearingByPlayerAndLevel) {
+  Record("Player 1", 1, 150);
+  Record("Player 1", 2, 120);
+  Record("Player 2", 1, 90);
+  Record("Player 2", 2, 60);
+  struct TCase {
+    const char* Name;
+    std::optional<int> Level;
+    std::optional<std::string> Player;
+  };
+  const TCase cases[] = {
+      {"a player at every level", std::nullopt, std::string("Player 1")},
+      {"every player at a level", 1, std::nullopt},
+      {"a player at a level", 2, std::string("Player 2")},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    CheckEveryKill([&] { ClearStatistics(game, c.Level, c.Player); },
+                   [&](const TFiles&, const TFiles&) { ExpectReadableStatistics("Player 1", 1); });
+    CheckEveryKill([&] { ClearHiScores(game, c.Level, c.Player); },
+                   [&](const TFiles&, const TFiles&) { ExpectReadableStatistics("Player 1", 1); });
+  }
 }
 
 TEST_F(CrashSafetyTest, RenamingAPlayer) {

@@ -8,6 +8,7 @@
 #include "statistics/level_record.h"
 #include "statistics/overall_score.h"
 #include "statistics_fixture.h"
+#include "storage/util_ini.h"
 
 namespace {
 
@@ -142,6 +143,52 @@ TEST_F(ClearValuesTest, ClearingHiScoresWithoutTheirFileDoesNothing) {
   ClearHiScores(game, 1, std::string("Ann"));
   EXPECT_FALSE(DataExists("Stat_scr.dat"));
   EXPECT_EQ(Data("Stat_glo.dat"), glo);
+}
+
+TEST_F(ClearValuesTest, ClearingByPlayerOrLevelLeavesTheBytesOfTheChangesOneAtATime) {
+  // Each file now changes in one replacement; its bytes are those the
+  // records, tables and level bests written one at a time would leave.
+  const std::string stat = Data("Stat.dat"), scores = Data("Stat_scr.dat"), overall = Data("Stat_glo.dat");
+  const std::string statPath = DataPath("Stat.dat");
+  ClearStatistics(game, std::nullopt, std::string("Ann"));
+  const std::string annEverywhere = Data("Stat.dat");
+  PutData("Stat.dat", stat);
+  for (const std::string& section : ListSections(statPath))
+    if (section != "Version") WriteKeyValue(statPath, section, "Ann", kZeroLevelRecord, failures);
+  EXPECT_EQ(Data("Stat.dat"), annEverywhere);
+
+  PutData("Stat.dat", stat);
+  ClearStatistics(game, 2, std::nullopt);
+  const std::string medium = Data("Stat.dat");
+  PutData("Stat.dat", stat);
+  for (const std::string& key : ListSectionKeys(statPath, LevelSection(2)))
+    WriteKeyValue(statPath, LevelSection(2), key, kZeroLevelRecord, failures);
+  EXPECT_EQ(Data("Stat.dat"), medium);
+
+  // Ann's hi-scores at Easy and Medium: her level bests go to zero, then
+  // her entries leave the table, level by level.
+  RandomSeed = 777;
+  ClearHiScores(game, std::nullopt, std::string("Ann"));
+  const std::string clearedScores = Data("Stat_scr.dat"), clearedOverall = Data("Stat_glo.dat");
+  EXPECT_NE(clearedScores, scores);
+  EXPECT_NE(clearedOverall, overall);
+  PutData("Stat_scr.dat", scores);
+  PutData("Stat_glo.dat", overall);
+  RandomSeed = 777;
+  const std::vector<std::string> keys = HiScoreKeys(kHiScoreKeyPrefix);
+  for (int level : {1, 2}) {
+    std::vector<std::string> kept;
+    for (const std::string& entry : ReadSectionValues(DataPath("Stat_scr.dat"), LevelSection(level), keys,
+                                                      std::vector<std::string>(20, EmptyHiScoreSlot()))
+                                        .Values)
+      if (TrimRightOf(ParseHiScoreEntry(entry).Player) != "Ann") kept.push_back(entry);
+    kept.resize(20, EmptyHiScoreSlot());
+    UpdateOverallScore(game, level, "Ann", 0, 0, true, failures);
+    OverwriteSectionValues(DataPath("Stat_scr.dat"), LevelSection(level), keys, kept, failures);
+  }
+  EXPECT_EQ(Data("Stat_scr.dat"), clearedScores);
+  EXPECT_EQ(Data("Stat_glo.dat"), clearedOverall);
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(ClearValuesTest, ClearingEverythingLeavesTheClearedMarkerAndEmptyTables) {

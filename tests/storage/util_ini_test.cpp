@@ -2,6 +2,7 @@
 #include "storage/util_ini.h"
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -323,6 +324,41 @@ TEST_F(UtilIniTest, OverwriteSectionValuesOfOtherLengthsReplacesOnlyTheLinesThey
   EXPECT_EQ(Get("Stat.dat"), "[T]" + C + "01-01=b" + C + "01-02=c" + C + "[U]" + C + "u=1" + C + C + "[V]" + C +
                                  "v=1" + C);
 }
+
+TEST_F(UtilIniTest, SeveralSectionsChangeInOneReplacementWithTheBytesOfOneAtATime) {
+  // Sections out of file order, a longer value, a missing key, a missing
+  // section and one at the end of the file.
+  const std::vector<TSectionPairs> writes = {{"00002", {"Bob", "Dan"}, {"1", "000004 000004"}},
+                                             {"00001", {"Al"}, {"000007 000007"}},
+                                             {"Added", {"x", "y"}, {"1", "2"}}};
+  struct TMode {
+    const char* Name;
+    std::function<void(const TSectionPairs&)> OneAtATime;
+    std::function<bool(const std::vector<TSectionPairs>&)> AllAtOnce;
+  };
+  const TMode modes[] = {
+      {"key values", [&](const TSectionPairs& w) { WriteKeyValues(file, w.Section, w.Keys, w.Values, failures); },
+       [&](const std::vector<TSectionPairs>& all) { return WriteSectionsKeyValues(file, all, failures); }},
+      {"first lines",
+       [&](const TSectionPairs& w) { OverwriteSectionValues(file, w.Section, w.Keys, w.Values, failures); },
+       [&](const std::vector<TSectionPairs>& all) { return OverwriteSectionsValues(file, all, failures); }},
+  };
+  for (const TMode& mode : modes) {
+    SCOPED_TRACE(mode.Name);
+    PutFixture("Stat.dat", "sections.dat");
+    for (const TSectionPairs& w : writes) mode.OneAtATime(w);
+    const std::string oneAtATime = Get("Stat.dat");
+    PutFixture("Stat.dat", "sections.dat");
+    SetFileChangeLimitForTests(0);
+    EXPECT_TRUE(mode.AllAtOnce(writes));
+    EXPECT_EQ(FileChangeCount(), 1);
+    EXPECT_EQ(Get("Stat.dat"), oneAtATime);
+    EXPECT_TRUE(TempFiles().empty());
+  }
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+// --- Replacing column text --------------------------------------------------
 
 TEST_F(UtilIniTest, ReplaceColumnTextReplacesTheSpanAndWritesEveryLineWithCrLf) {
   Put("Stat.dat", "xxAl=1" + C + "xxAlice=2\n" + "xxBob=3\r" + "Al=4" + C + "xxAl" + C + "xxA" + C + C +

@@ -81,6 +81,8 @@ TMainView::TMainView(TfrmKMain& window)
 TMainView::~TMainView() = default;
 
 TMsgAnswer TMainView::ShowMessage(const std::string& text, TMsgIcon icon, TMsgButtons buttons) {
+  if (buttons == TMsgButtons::OK && std::find(passedOver_.begin(), passedOver_.end(), text) != passedOver_.end())
+    return TMsgAnswer::OK;
   return ShowMessageBox(&window_, text, icon, buttons);
 }
 

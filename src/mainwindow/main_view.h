@@ -62,8 +62,14 @@ public:
   void RunWinningAnimation(const std::string& kind, int seconds, std::function<void()> finished);
   TWinningAnimationPlayer& WinningAnimation() { return *animation_; }
 
+  // Messages with one OK button and these texts are passed over, answered
+  // OK: what start-up has just told is not told again while the first game
+  // starts. An empty list shows every message again.
+  void PassOverMessages(std::vector<std::string> texts) { passedOver_ = std::move(texts); }
+
 private:
   TfrmKMain& window_;
+  std::vector<std::string> passedOver_;
   std::unique_ptr<TWinningAnimationPlayer> animation_;
 };
 

@@ -210,9 +210,19 @@ void TfrmKMain::m_AppActivate() {
   canvas_->ResizeBoard(false);
   timer1_->start();
   for (const std::string& text : startUpWriteErrors_) ShowMessageBox(this, text, TMsgIcon::Warning, TMsgButtons::OK);
+  // The first game writes to the same files: a file already told of is not
+  // told again while it starts.
+  view_->PassOverMessages(std::move(startUpWriteErrors_));
   startUpWriteErrors_.clear();
-  TSudoku_Interface& game = *game_;
-  if (!ResumeHeldGame(game, true)) StartGame(game, kStartNewGame, game.GameIndex, std::string(), true, game.PlayerName);
+  {
+    struct TPassedOverUntilStarted {
+      TMainView& View;
+      ~TPassedOverUntilStarted() { View.PassOverMessages({}); }
+    } passedOver{*view_};
+    TSudoku_Interface& game = *game_;
+    if (!ResumeHeldGame(game, true))
+      StartGame(game, kStartNewGame, game.GameIndex, std::string(), true, game.PlayerName);
+  }
   if (!gameWon_) QTimer::singleShot(0, this, [this] {
       if (!gameWon_ && !closing_) CreateLongLivedWindows();
     });

@@ -1,6 +1,9 @@
 // Start-up on a data folder that cannot be written: every refused write shows
 // its message and the game is played without storing; nothing aborts.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <map>
 
 #include "main_fixture.h"
 
@@ -16,7 +19,43 @@ protected:
   }
 };
 
+// A folder in the place of "cnfg.dat": the preferences read as empty and
+// every write of them fails, whoever runs the game.
+class UnwritablePreferencesTest : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_EQ(::mkdir(DataPath("cnfg.dat").c_str(), 0777), 0);
+  }
+};
+
+// How often each text was shown.
+std::map<std::string, int> Counted(const std::vector<std::string>& texts) {
+  std::map<std::string, int> counts;
+  for (const std::string& text : texts) ++counts[text];
+  return counts;
+}
+
 }  // namespace
+
+TEST_F(UnwritableDataFolderTest, EachProblemOfTheStartIsShownOnce) {
+  TMessageBoxAnswers answers;
+  ASSERT_NO_THROW(StartWindow());
+  ASSERT_FALSE(answers.Texts.empty());
+  for (const auto& [text, count] : Counted(answers.Texts)) EXPECT_EQ(count, 1) << text;
+  EXPECT_TRUE(Game().Playing);
+}
+
+TEST_F(UnwritablePreferencesTest, TheWriteErrorIsShownOnceAndTheGamePlaysUnstored) {
+  TMessageBoxAnswers answers;
+  ASSERT_NO_THROW(StartWindow());
+  const std::string message = "无法写入文件: " + DataPath("cnfg.dat");
+  EXPECT_EQ(Counted(answers.Texts)[message], 1);
+  for (const auto& [text, count] : Counted(answers.Texts)) EXPECT_EQ(count, 1) << text;
+  EXPECT_TRUE(Game().Playing);
+  EXPECT_EQ(Game().PlayerName, "Player 1");
+  EXPECT_TRUE(DirectoryExists(DataPath("cnfg.dat")));
+}
 
 TEST_F(UnwritableDataFolderTest, TheFirstStartShowsTheWriteErrorAndPlaysUnstored) {
   TMessageBoxAnswers answers;

@@ -60,9 +60,10 @@ struct TDataFolder {
         stat += PlayerName(p) + "=" + FormatLevelRecord({12, 3, 5, 2, 1, 0, 1234, 0}) + "\r\n";
     }
     std::ofstream(ApplicationConfig().DataFolderPath + kStatFileName, std::ios::binary) << stat;
+    TFailures failures;  // a fresh temporary folder: nothing fails
     for (int level = 0; level < kLevelCount; ++level) {
-      ReadHiScoreTable(game, level);
-      for (int p = 0; p < kPlayers; ++p) UpdateOverallScore(game, level, PlayerName(p), 50 + p, 600, false);
+      ReadHiScoreTable(game, level, failures);
+      for (int p = 0; p < kPlayers; ++p) UpdateOverallScore(game, level, PlayerName(p), 50 + p, 600, false, failures);
     }
     // The log: 200,000 games of the 20 players.
     std::ofstream log(ApplicationConfig().DataFolderPath + kStatLogFileName, std::ios::binary);
@@ -77,7 +78,6 @@ struct TDataFolder {
     game.PlayerName = PlayerName(0);
     game.GameIndex = 2;
     game.GameName = GameListName(game, 2);
-    TFailures failures;  // a fresh temporary folder: nothing fails
     for (int n = 0; n < 5000; ++n)
       AppendProgressionRecord(game.PlayerName, ProgressionRecord(n % 5, Now(), n % 2), failures);
   }

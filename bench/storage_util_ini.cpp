@@ -73,7 +73,8 @@ void BM_WriteKeyValue_InPlace_LastSection(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     value.replace(0, 6, FormatNumber(n++ % 1000000, 6));
-    WriteKeyValue(file.path, file.lastSection, "Player 099", value);
+    TFailures failures;  // a fresh temporary file: nothing fails
+    WriteKeyValue(file.path, file.lastSection, "Player 099", value, failures);
   }
   state.counters["file_MB"] = static_cast<double>(file.size) / (1024 * 1024);
 }
@@ -87,7 +88,8 @@ BENCHMARK(BM_ReadKeyValue_FirstSection)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteKeyValue_InPlace_FirstSection(benchmark::State& state) {
   TBigFile& file = BigFile();
-  for (auto _ : state) WriteKeyValue(file.path, file.firstSection, "Player 099", kRecord);
+  TFailures failures;  // a fresh temporary file: nothing fails
+  for (auto _ : state) WriteKeyValue(file.path, file.firstSection, "Player 099", kRecord, failures);
 }
 BENCHMARK(BM_WriteKeyValue_InPlace_FirstSection)->Unit(benchmark::kMicrosecond);
 
@@ -96,7 +98,9 @@ void BM_ReplaceColumnText_WholeFile(benchmark::State& state) {
   TBigFile& file = BigFile();
   bool forth = true;
   for (auto _ : state) {
-    ReplaceColumnText(file.path, 1, forth ? "Player 050=" : "Gamer 050=", nullptr, forth ? "Gamer 050=" : "Player 050=");
+    TFailures failures;  // a fresh temporary file: nothing fails
+    ReplaceColumnText(file.path, 1, forth ? "Player 050=" : "Gamer 050=", nullptr, forth ? "Gamer 050=" : "Player 050=",
+                      failures);
     forth = !forth;
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size));

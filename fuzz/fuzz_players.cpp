@@ -27,12 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckPlayerName(name, players, &name);
     ProgressionFileName(name);
   }
-  const std::string current = StartUpPlayer(prefs);
+  TFailures failures;  // what went wrong is not the target's concern
+  const std::string current = StartUpPlayer(prefs, failures);
   FuzzCheck(!current.empty(), "there is a current player");
 
   const std::string from = players.empty() ? current : players.front();
   if (CheckPlayerName("Renamed", players, &from) == TPlayerNameProblem::None) {
-    RenamePlayer(folder, from, nullptr, "Renamed");
+    RenamePlayer(folder, from, nullptr, "Renamed", failures);
   }
   return 0;
 }

@@ -26,16 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> keys = ListSectionKeys(path, section);
   const std::string key = keys.empty() ? "Player 1" : keys.front();
   const TKeyValue stored = ReadKeyValue(path, section, "", key);
-  WriteKeyValue(path, section, key, std::string(stored.Value.size(), '0'));
-  WriteKeyValue(path, section, key, stored.Value + "1");
-  OverwriteSectionValues(path, section, {"T01", "T02"}, {"000000000001", "000000000002"});
-  RewriteSection(path, section, {key}, {"rewritten"});
-  ReplaceColumnText(path, 3, key, nullptr, "Player 9");
+  TFailures failures;  // what went wrong is not the target's concern
+  WriteKeyValue(path, section, key, std::string(stored.Value.size(), '0'), failures);
+  WriteKeyValue(path, section, key, stored.Value + "1", failures);
+  OverwriteSectionValues(path, section, {"T01", "T02"}, {"000000000001", "000000000002"}, failures);
+  RewriteSection(path, section, {key}, {"rewritten"}, failures);
+  ReplaceColumnText(path, 3, key, nullptr, "Player 9", failures);
 
   // A section the file does not hold is added and reads back.
   if (!FindSection(path, "[Fuzz]").Found) {
     AppendSection(path, "Fuzz", {"A"}, {"1"});
-    WriteKeyValue(path, "Fuzz", "B", "22");
+    WriteKeyValue(path, "Fuzz", "B", "22", failures);
     FuzzCheck(ReadKeyValue(path, "Fuzz", "", "B").Value == "22", "a key of a new section reads back");
   }
   return 0;

@@ -43,16 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<int> levels = GameListLevels(game);
   const int level = levels.empty() ? 1 : levels[size % levels.size()];
   for (const std::string& player : players) ReadLevelRecord(game, level, player);
-  ReadHiScoreTable(game, level);
+  TFailures failures;  // what went wrong is not the target's concern
+  ReadHiScoreTable(game, level, failures);
   ComparePlayers(game, players, level, TComparisonValue::AverageScore);
-  ReadOverallScores(game);
-  SumLevelBests(game, "Player 1");
+  ReadOverallScores(game, failures);
+  SumLevelBests(game, "Player 1", failures);
   BuildProgression("Player 1", std::nullopt, kFittedProgressionPoints);
   BuildProgression("Player 1", 1, kWideProgressionPoints, TMonthRange{200801, 200812});
 
   EnsureStatisticsFiles(game);
-  EnterHiScore(game, 1, 39500.0, 0.5, 300, 1500, "123456789", true, 0, 0, 0, kHiScoreKeyPrefix, "Player 1");
-  UpdateOverallScore(game, 2, "Player 2", 2000, 200, false);
-  ReadOverallScores(game);
+  EnterHiScore(game, 1, 39500.0, 0.5, 300, 1500, "123456789", true, 0, 0, 0, kHiScoreKeyPrefix, "Player 1",
+               failures);
+  UpdateOverallScore(game, 2, "Player 2", 2000, 200, false, failures);
+  ReadOverallScores(game, failures);
   return 0;
 }

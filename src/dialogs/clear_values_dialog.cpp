@@ -8,7 +8,7 @@
 
 #include "dialogs/statis_delete_dialog.h"
 #include "dialogs/statis_delete_log_dialog.h"
-#include "statistics/clear_values.h"
+#include "session/clear_commands.h"
 #include "storage/players.h"
 #include "storage/preferences.h"
 

@@ -16,6 +16,7 @@
 #include "dialogs/clear_values_dialog.h"
 #include "engine/event_sounds.h"
 #include "platform/resource_module.h"
+#include "session/hi_score_offer.h"
 #include "statistics/hi_scores.h"
 
 namespace {
@@ -203,7 +204,9 @@ void TfrmKHiScore::FillGrid() {
     setWindowTitle(QString::fromUtf8("  高分榜  [") + levelName + QStringLiteral("]"));
   }
 
-  const std::vector<std::string> table = ReadHiScoreTable(game_, level);
+  TFailures failures;
+  const std::vector<std::string> table = ReadHiScoreTable(game_, level, failures);
+  ShowFailures(game_.View(), failures);
   const QChar separator = PlatformTimeSeparator();
   for (int r = 0; r < kHiScoreRanks; ++r) {
     const THiScoreEntry entry =

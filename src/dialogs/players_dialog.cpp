@@ -178,9 +178,14 @@ void TfrmKPlayers::Rename(const std::string& oldName) {
     lblProgressCount->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
-  RenamePlayer(ApplicationConfig().DataFolderPath, oldName, &progress, name);
+  TFailures failures;
+  {
+    TBusyCursor busy(view_);
+    RenamePlayer(ApplicationConfig().DataFolderPath, oldName, &progress, name, failures);
+  }
   lblProgress->hide();
   lblProgressCount->hide();
+  ShowFailures(view_, failures);
   view_.ShowMessage(kMsgPlayerRenamed, TMsgIcon::Information, TMsgButtons::OK);
 }
 
@@ -193,7 +198,12 @@ void TfrmKPlayers::tbDeleteClick() {
   }
   if (view_.ShowMessage(kMsgConfirmDeletePlayer, TMsgIcon::Warning, TMsgButtons::OKCancel) != TMsgAnswer::OK)
     return;
-  DeletePlayerValues(game_, selected);
+  TFailures failures;
+  {
+    TBusyCursor busy(view_);
+    failures = DeletePlayerValues(game_, selected);
+  }
+  ShowFailures(view_, failures);
   for (auto it = names_.begin(); it != names_.end(); ++it)
     if (*it == selected) {
       names_.erase(it);

@@ -3,7 +3,7 @@
 // (or all), after a warning.
 #include "components/advanced_form.h"
 #include "engine/sudoku_class.h"
-#include "statistics/clear_values.h"
+#include "session/clear_commands.h"
 
 class QComboBox;
 class QGroupBox;

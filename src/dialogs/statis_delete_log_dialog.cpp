@@ -5,7 +5,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
-#include "statistics/clear_values.h"
+#include "session/clear_commands.h"
 #include "statistics/game_log.h"
 #include "statistics/stat_files.h"
 

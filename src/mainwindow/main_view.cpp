@@ -73,35 +73,16 @@ QString GameFileDialogFolder(const std::string& folder) {
   return QDir::homePath();
 }
 
-namespace {
-
-// The main views alive. A window made while another still stands installs
-// its view over that one's; when the older goes first, it leaves the chain
-// rather than be installed again, gone, when the newer goes.
-std::vector<TMainView*>& LiveMainViews() {
-  static std::vector<TMainView*> views;
-  return views;
-}
-
-}  // namespace
-
 TMainView::TMainView(TfrmKMain& window)
     : window_(window),
-      previous_(SetCurrentView(this)),
       animation_(std::make_unique<TWinningAnimationPlayer>(window.Game(), window.Canvas().Renderer(),
-                                                           [&window] { window.Canvas().ShowBoard(); })) {
-  LiveMainViews().push_back(this);
-}
+                                                           [&window] { window.Canvas().ShowBoard(); })) {}
 
-TMainView::~TMainView() {
-  std::vector<TMainView*>& live = LiveMainViews();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  for (TMainView* view : live)
-    if (view->previous_ == this) view->previous_ = previous_;
-  if (&CurrentView() == this) SetCurrentView(previous_);
-}
+TMainView::~TMainView() = default;
 
 TMsgAnswer TMainView::ShowMessage(const std::string& text, TMsgIcon icon, TMsgButtons buttons) {
+  if (buttons == TMsgButtons::OK && std::find(passedOver_.begin(), passedOver_.end(), text) != passedOver_.end())
+    return TMsgAnswer::OK;
   return ShowMessageBox(&window_, text, icon, buttons);
 }
 

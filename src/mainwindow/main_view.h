@@ -3,9 +3,7 @@
 // goes to the board canvas, the window shell (status panels, caption, level
 // menu, game commands) to the main window, the questions to message boxes and
 // the dialogs' windows.
-// The main window hands it to its game record; for the life of the window it
-// is also the installed view of the few storage routines that still look it
-// up (CurrentView).
+// The main window hands it to its game record.
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -64,9 +62,14 @@ public:
   void RunWinningAnimation(const std::string& kind, int seconds, std::function<void()> finished);
   TWinningAnimationPlayer& WinningAnimation() { return *animation_; }
 
+  // Messages with one OK button and these texts are passed over, answered
+  // OK: what start-up has just told is not told again while the first game
+  // starts. An empty list shows every message again.
+  void PassOverMessages(std::vector<std::string> texts) { passedOver_ = std::move(texts); }
+
 private:
   TfrmKMain& window_;
-  TGameView* previous_;
+  std::vector<std::string> passedOver_;
   std::unique_ptr<TWinningAnimationPlayer> animation_;
 };
 

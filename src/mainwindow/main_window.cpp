@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -22,10 +23,12 @@
 #include "mainwindow/toolbar_images.h"
 #include "mainwindow/window_state.h"
 #include "platform/resource_module.h"
+#include "session/advisory_message.h"
 #include "session/game_session.h"
 #include "session/held_game.h"
 #include "session/level_menu.h"
 #include "storage/app_config.h"
+#include "storage/ini_file.h"
 #include "storage/players.h"
 #include "storage/preferences.h"
 
@@ -91,6 +94,15 @@ TfrmKMain::TfrmKMain(const TResourceModule& module, QWidget* parent)
   // The game shows itself and asks through the view it is handed.
   view_ = std::make_unique<TMainView>(*this);
   game_->AttachView(view_.get());
+
+  // A profile file found far too large is told as soon as the work that read
+  // it has gone back to the event loop.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+      const TFailures failures = TakeProfileFileFailures();
+      if (!failures.empty())
+        QTimer::singleShot(0, this, [this, failures] { ShowFailures(game_->View(), failures); });
+    });
 }
 
 TfrmKMain::~TfrmKMain() {
@@ -120,7 +132,12 @@ void TfrmKMain::SetupGameObject() {
   LoadToolbarLayout();
   SetupGrid(game);
   try {
-    game.PlayerName = StartUpPlayer(prefs);
+    TFailures failures;
+    {
+      TBusyCursor busy(game.View());  // a rename left unfinished goes on now
+      game.PlayerName = StartUpPlayer(prefs, failures);
+    }
+    ShowFailures(game.View(), failures);
   } catch (const EIniFileError& error) {
     // Only the first start writes the players, so the player who could not
     // be stored is the first start's; the game is played unstored.
@@ -142,7 +159,7 @@ void TfrmKMain::SetupGameObject() {
 
   const QScreen* screen = Screen();
   if (screen && screen->depth() <= 8 && screen->depth() > 0)
-    ShowAdvisoryMessage(prefs, kColourDepthMessage, Pref::Screen_Under_256_Colors, 0);
+    ShowAdvisoryMessage(game.View(), prefs, kColourDepthMessage, Pref::Screen_Under_256_Colors, 0);
 
   ReadGamePreferences(game, prefs);
   // The bar size and flat look are kept by the customize dialog; the bars
@@ -193,9 +210,19 @@ void TfrmKMain::m_AppActivate() {
   canvas_->ResizeBoard(false);
   timer1_->start();
   for (const std::string& text : startUpWriteErrors_) ShowMessageBox(this, text, TMsgIcon::Warning, TMsgButtons::OK);
+  // The first game writes to the same files: a file already told of is not
+  // told again while it starts.
+  view_->PassOverMessages(std::move(startUpWriteErrors_));
   startUpWriteErrors_.clear();
-  TSudoku_Interface& game = *game_;
-  if (!ResumeHeldGame(game, true)) StartGame(game, kStartNewGame, game.GameIndex, std::string(), true, game.PlayerName);
+  {
+    struct TPassedOverUntilStarted {
+      TMainView& View;
+      ~TPassedOverUntilStarted() { View.PassOverMessages({}); }
+    } passedOver{*view_};
+    TSudoku_Interface& game = *game_;
+    if (!ResumeHeldGame(game, true))
+      StartGame(game, kStartNewGame, game.GameIndex, std::string(), true, game.PlayerName);
+  }
   if (!gameWon_) QTimer::singleShot(0, this, [this] {
       if (!gameWon_ && !closing_) CreateLongLivedWindows();
     });

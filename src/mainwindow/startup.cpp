@@ -14,6 +14,7 @@
 #include "session/game_session.h"
 #include "shared/sudoku_errors.h"
 #include "storage/app_config.h"
+#include "storage/ini_file.h"
 
 namespace {
 
@@ -50,8 +51,11 @@ int RunVornix(QApplication& app) {
     return 1;
   }
   QApplication::setApplicationName(QString::fromUtf8(kProgramTitle));
-  // A data folder that could not serve is told before the game opens.
-  const TFailures& failures = ApplicationConfig().StartUpFailures;
+  // A data folder that could not serve is told before the game opens, and
+  // so is a profile file it found far too large.
+  TFailures failures = ApplicationConfig().StartUpFailures;
+  const TFailures tooLarge = TakeProfileFileFailures();
+  failures.insert(failures.end(), tooLarge.begin(), tooLarge.end());
   if (!failures.empty()) {
     hourglass.reset();
     for (const TFailure& failure : failures) ShowMessageBox(nullptr, failure.Text, failure.Icon, TMsgButtons::OK);

@@ -78,12 +78,14 @@ void WriteFileMenuLinks(TMemIniFile& layout, const std::vector<TMenuLink>& links
 
 bool UpgradeToolbarLayout(TPreferences& prefs, const std::string& layoutPath) {
   if (prefs.Read(Pref::TB_Vers).compare(kToolbarLayoutVersion) >= 0) return false;
-  prefs.Write(Pref::TB_Vers, kToolbarLayoutVersion);
+  // The layout first, the version after: an upgrade cut short between them
+  // runs again at the next start instead of being marked done.
   if (FileExists(layoutPath)) {
     TMemIniFile layout(layoutPath);
     WriteFileMenuLinks(layout, DefaultFileMenuLinks());
     layout.UpdateFile();
   }
+  prefs.Write(Pref::TB_Vers, kToolbarLayoutVersion);
   return true;
 }
 

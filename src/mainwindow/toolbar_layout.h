@@ -53,9 +53,9 @@ std::vector<TMenuLink> ReadFileMenuLinks(const TMemIniFile& layout);
 void WriteFileMenuLinks(TMemIniFile& layout, const std::vector<TMenuLink>& links);
 
 // The upgrade of the stored layout: when "TB_Vers" compares below "01" as
-// text (a missing key reads as ""), "01" is written to it and, when the
-// layout file exists, the default File menu is written into it in one
-// replacement of the file. Returns whether it ran.
+// text (a missing key reads as ""), the default File menu is written into
+// the layout file, when it exists, in one replacement of the file, and then
+// "01" to the version. Returns whether it ran.
 bool UpgradeToolbarLayout(TPreferences& prefs, const std::string& layoutPath);
 
 // The toolbars' saved state; empty when the file holds none or it is damaged.

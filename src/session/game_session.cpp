@@ -19,6 +19,7 @@
 #include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "statistics/game_recording.h"
+#include "session/hi_score_offer.h"
 #include "statistics/hi_scores.h"
 #include "storage/ini_file.h"
 #include "storage/preferences.h"

@@ -59,8 +59,8 @@ bool ResumeHeldGame(TSudoku_Interface& game, bool start) {
   if (!start) return true;
   if (!IsReadableHeldGame(path)) {
     const std::string kept = KeepDamagedHeldGame(path);
-    CurrentView().ShowMessage(std::string(kMsgHeldGameUnreadable) + "\r" + kMsgHeldGameKeptAs + kept,
-                              TMsgIcon::Warning, TMsgButtons::OK);
+    game.View().ShowMessage(std::string(kMsgHeldGameUnreadable) + "\r" + kMsgHeldGameKeptAs + kept,
+                            TMsgIcon::Warning, TMsgButtons::OK);
     return false;
   }
   StartGame(game, kStartHeldGame, -1, path, false, game.PlayerName);
@@ -68,7 +68,7 @@ bool ResumeHeldGame(TSudoku_Interface& game, bool start) {
 }
 
 bool RunHoldAndExitDialog(TSudoku_Interface& game) {
-  TGameView& view = CurrentView();
+  TGameView& view = game.View();
   switch (view.ShowHoldAndExitDialog()) {
     case THoldAndExitChoice::Hold:
       view.RepaintWindow();

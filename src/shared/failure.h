@@ -11,8 +11,14 @@
 struct TFailure {
   std::string Text;
   TMsgIcon Icon = TMsgIcon::Information;
+  // The busy pointer kept up so long after the message is closed (a reset
+  // that the player is to notice); 0 for none.
+  int BusyMilliseconds = 0;
 };
 using TFailures = std::vector<TFailure>;
 
-// Shows each failure in turn; the list is left as it was.
+// Shows each failure in turn, with its busy pointer; the list is left as it
+// was.
+void ShowFailures(TGameView& view, const TFailures& failures);
+// The same where only the questions are at hand: the messages alone.
 void ShowFailures(TGameQuestions& questions, const TFailures& failures);

@@ -51,16 +51,7 @@ public:
 };
 
 TSilentView silentView;
-TGameView* currentView = &silentView;
 
 }  // namespace
 
 TGameView& SilentView() { return silentView; }
-
-TGameView& CurrentView() { return *currentView; }
-
-TGameView* SetCurrentView(TGameView* view) {
-  TGameView* old = currentView == &silentView ? nullptr : currentView;
-  currentView = view ? view : &silentView;
-  return old;
-}

@@ -139,22 +139,11 @@ class TGameView : public TBoardPicture, public TWindowShell, public TGameQuestio
 // attached (TSudoku_Base::AttachView).
 TGameView& SilentView();
 
-// The view installed for the few storage and statistics routines that still
-// show their own messages (players, preferences, util_ini, overall_score and
-// the held game): the main window and the tests' fake install themselves
-// here as well as handing themselves to the game record. The silent view
-// when none was set. Nothing else may use it.
-TGameView& CurrentView();
-// Installs a view (nullptr restores the silent one); returns the old one.
-TGameView* SetCurrentView(TGameView* view);
-
 // Shows the hourglass for the life of the guard, restoring the pointer on
 // every way out (errors included).
 class TBusyCursor {
 public:
   explicit TBusyCursor(TWindowShell& shell) : shell_(&shell) { shell_->SetBusyCursor(true); }
-  // The installed view's pointer, for the routines that still use it.
-  TBusyCursor() : TBusyCursor(CurrentView()) {}
   ~TBusyCursor() { shell_->SetBusyCursor(false); }
   TBusyCursor(const TBusyCursor&) = delete;
   TBusyCursor& operator=(const TBusyCursor&) = delete;

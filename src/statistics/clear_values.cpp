@@ -1,5 +1,6 @@
 #include "statistics/clear_values.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -16,10 +17,6 @@
 #include "storage/util_ini.h"
 
 namespace {
-
-void ShowInformation(const TSudoku_Base& game, const std::string& text) {
-  game.View().ShowMessage(text, TMsgIcon::Information, TMsgButtons::OK);
-}
 
 // A player's name as its fixed-width fields hold it, trailing blanks removed.
 std::string NameField(const std::string& player) { return TrimRight(FitText(player, kRecordNameWidth)); }
@@ -58,26 +55,35 @@ void RemoveLogLines(std::optional<int> level, const std::optional<std::string>& 
   if (!out.Commit()) failures.push_back({RenameErrorMessage(tempPath, path), TMsgIcon::Information});
 }
 
-void ZeroRecord(const std::string& section, const std::string& player) {
-  WriteKeyValue(StatisticsPath(kStatFileName), section, player, kZeroLevelRecord);
+// One record back to zero: in place when the key is stored.
+void ZeroRecord(const std::string& section, const std::string& player, TFailures& failures) {
+  WriteKeyValue(StatisticsPath(kStatFileName), section, player, kZeroLevelRecord, failures);
 }
 
 }  // namespace
 
 TFailures ClearStatistics(const TSudoku_Base& game, std::optional<int> level,
                           const std::optional<std::string>& player) {
-  TBusyCursor busy(game.View());
   TFailures failures;
   const std::string statPath = StatisticsPath(kStatFileName);
   if (FileExists(statPath)) {
     if (level && player) {
-      ZeroRecord(LevelSection(*level), *player);
+      ZeroRecord(LevelSection(*level), *player, failures);
     } else if (player) {
-      for (const std::string& section : ListSections(statPath))
-        if (!SameText(section, kStatVersionSection)) ZeroRecord(section, *player);
+      // The player's record in every level section, in one replacement.
+      std::vector<TSectionPairs> zeroed;
+      for (const std::string& section : ListSections(statPath)) {
+        if (SameText(section, kStatVersionSection)) continue;
+        const bool listed = std::any_of(zeroed.begin(), zeroed.end(),
+                                        [&](const TSectionPairs& pairs) { return pairs.Section == section; });
+        if (!listed) zeroed.push_back({section, {*player}, {kZeroLevelRecord}});
+      }
+      WriteSectionsKeyValues(statPath, zeroed, failures);
     } else if (level) {
+      // Every record of the level, in one replacement.
       const std::string section = LevelSection(*level);
-      for (const std::string& key : ListSectionKeys(statPath, section)) ZeroRecord(section, key);
+      const std::vector<std::string> keys = ListSectionKeys(statPath, section);
+      WriteKeyValues(statPath, section, keys, std::vector<std::string>(keys.size(), kZeroLevelRecord), failures);
     } else {
       // One replacement: a kill never leaves the file missing or half made.
       if (!RenewStatisticsFile(kStatFileName)) failures.push_back({kMsgWriteErrorOnFile, TMsgIcon::Information});
@@ -111,9 +117,13 @@ TFailures ClearHiScores(const TSudoku_Base& game, std::optional<int> level, cons
     DeleteStatisticsFile(StatisticsPath(kStatOverallFileName));
     return failures;
   }
-  const std::vector<TOverallScore> ranking = ReadOverallScores(game);
+  const std::vector<TOverallScore> ranking = ReadOverallScores(game, failures);
   const std::vector<int> levels = level ? std::vector<int>{*level} : GameListLevels(game);
   const std::vector<std::string> keys = HiScoreKeys(kHiScoreKeyPrefix);
+  // Each file changes once: the tables in one replacement, the overall
+  // scores in another.
+  std::vector<TSectionPairs> tables;
+  std::vector<std::pair<int, std::string>> zeroedBests;
   for (int tableLevel : levels) {
     const std::string section = LevelSection(tableLevel);
     const std::vector<std::string> table =
@@ -134,13 +144,16 @@ TFailures ClearHiScores(const TSudoku_Base& game, std::optional<int> level, cons
       }
       // The player's best of the level leaves the overall score with it.
       for (const TOverallScore& ranked : ranking)
-        if (NameField(ranked.Player) == entryPlayer) UpdateOverallScore(game, tableLevel, ranked.Player, 0, 0, true);
+        if (NameField(ranked.Player) == entryPlayer) zeroedBests.emplace_back(tableLevel, ranked.Player);
       removed = true;
     }
     if (!held || !removed) continue;
     kept.resize(kHiScoreRanks, EmptyHiScoreSlot());
-    OverwriteSectionValues(path, section, keys, kept);
+    if (std::none_of(tables.begin(), tables.end(), [&](const TSectionPairs& t) { return t.Section == section; }))
+      tables.push_back({section, keys, kept});
   }
+  ZeroOverallBests(game, zeroedBests, failures);
+  if (!tables.empty()) OverwriteSectionsValues(path, tables, failures);
   return failures;
 }
 
@@ -207,52 +220,4 @@ bool ShortenLog(const TSudoku_Base& game, int64_t keep, TFailures& failures) {
 void ClearLog(const TSudoku_Base& game) {
   DeleteStatisticsFile(StatisticsPath(kStatLogFileName));
   DeleteStatisticsFile(ProgressionFilePath(game.PlayerName));
-}
-
-bool ClearAllValuesCommand(TSudoku_Base& game, const std::vector<std::string>& players) {
-  if (game.View().ShowMessage(kMsgConfirmClearAll, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgAnswer::Yes)
-    return false;
-  ShowFailures(game.View(), ClearAllValues(game, players));
-  ShowInformation(game, kMsgAllValuesCleared);
-  return true;
-}
-
-bool ClearByPlayerAndLevelCommand(TSudoku_Base& game, TClearMode mode, std::optional<int> level,
-                                  const std::optional<std::string>& player, const std::string& playerEntry,
-                                  const std::string& levelEntry) {
-  const std::string question = std::string(mode == TClearMode::Statistics
-                                               ? "Are you sure you want to clear the statistics"
-                                               : "Are you sure you want to clear the Hi-Scores?") +
-                               " for player: " + playerEntry + "\r" + "for game: " + levelEntry + "?";
-  if (game.View().ShowMessage(question, TMsgIcon::Warning, TMsgButtons::YesNo) != TMsgAnswer::Yes) return false;
-  if (mode == TClearMode::Statistics) {
-    ShowFailures(game.View(), ClearStatistics(game, level, player));
-  } else {
-    TBusyCursor busy(game.View());
-    ShowFailures(game.View(), ClearHiScores(game, level, player));
-  }
-  if (!level || *level == game.GameIndex || !player) {
-    game.SessionWon = 0;
-    game.SessionLost = 0;
-  }
-  ShowInformation(game, mode == TClearMode::Statistics ? kMsgStatisticsCleared : kMsgHiScoresCleared);
-  return true;
-}
-
-bool ShortenLogCommand(const TSudoku_Base& game, int64_t keep) {
-  TBusyCursor busy(game.View());
-  TFailures failures;
-  const bool shortened = ShortenLog(game, keep, failures);
-  ShowFailures(game.View(), failures);
-  if (!shortened) return false;
-  ShowInformation(game, kMsgLogCleared);
-  return true;
-}
-
-bool ClearLogCommand(const TSudoku_Base& game) {
-  if (game.View().ShowMessage(kMsgConfirmClearLog, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgAnswer::Yes)
-    return false;
-  ClearLog(game);
-  ShowInformation(game, kMsgLogCleared);
-  return true;
 }

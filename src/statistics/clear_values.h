@@ -1,11 +1,11 @@
 #pragma once
 // Clearing statistics values: the records of "Stat.dat" and the lines of the
 // log, the hi-score entries, everything at once, and the shortening of the
-// log; with the confirmations and messages of the clearing dialogs, which
-// only collect the choices and call these.
+// log. The session's clearing commands ask and show around them.
 //
 // A level or a player given as nullopt means all of them. The clearing
-// routines return what they could not write; the commands show it.
+// routines return what they could not write; the commands show it. A long
+// clearing wants the busy pointer, which the caller shows.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,14 +13,6 @@
 
 #include "engine/sudoku_class.h"
 #include "shared/failure.h"
-
-inline constexpr const char* kMsgConfirmClearAll =
-    "Are you sure you want to clear the Statistics, the Hi-Scores and the Log for all players and all games?";
-inline constexpr const char* kMsgAllValuesCleared = "Statistics, Hi-Scores, and Log have been cleared.";
-inline constexpr const char* kMsgStatisticsCleared = "Statistics have been cleared.";
-inline constexpr const char* kMsgHiScoresCleared = "Hi-Scores have been cleared.";
-inline constexpr const char* kMsgLogCleared = "Log Statistics have been cleared.";
-inline constexpr const char* kMsgConfirmClearLog = "Are you sure you want to clear all the Log statistics?";
 
 // "Stat.dat": the all-zero record for the player at the level (one level, one
 // player); for the player in every level section, added where missing (all
@@ -55,24 +47,3 @@ TFailures DeletePlayerValues(const TSudoku_Base& game, const std::string& player
 bool ShortenLog(const TSudoku_Base& game, int64_t keep, TFailures& failures);
 // Deletes the log and the current player's progression file.
 void ClearLog(const TSudoku_Base& game);
-
-// --- The OK buttons of the clearing dialogs ---------------------------------
-// Each asks first through the game's view, shows what could not be written,
-// and returns whether it cleared (the dialog then closes).
-
-// "全部数据": asks, clears everything, shows the message.
-bool ClearAllValuesCommand(TSudoku_Base& game, const std::vector<std::string>& players);
-
-enum class TClearMode { Statistics, HiScores };
-// The clear-by-player-and-level dialog. The entries are the texts chosen in
-// its boxes ("[全部玩家]", a name, ...), shown in the question. The session
-// counts go to 0 when the current level, all levels or all players were
-// cleared.
-bool ClearByPlayerAndLevelCommand(TSudoku_Base& game, TClearMode mode, std::optional<int> level,
-                                  const std::optional<std::string>& player, const std::string& playerEntry,
-                                  const std::string& levelEntry);
-
-// The shorten-the-log dialog: keeps the last `keep` lines (no question; the
-// dialog allows 0 < keep < N only), or clears the whole log after asking.
-bool ShortenLogCommand(const TSudoku_Base& game, int64_t keep);
-bool ClearLogCommand(const TSudoku_Base& game);

@@ -22,7 +22,7 @@ void RunStep(TFailures& failures, const std::function<void()>& step) {
   }
 }
 
-void RecordLevel(TSudoku_Base& game, bool won, int64_t score) {
+void RecordLevel(TSudoku_Base& game, bool won, int64_t score, TFailures& failures) {
   const std::string path = StatisticsPath(kStatFileName);
   const std::string section = LevelSection(game.GameIndex);
   TLevelRecord record = ParseLevelRecord(ReadKeyValue(path, section, kZeroLevelRecord, game.PlayerName).Value);
@@ -33,7 +33,7 @@ void RecordLevel(TSudoku_Base& game, bool won, int64_t score) {
     ++game.SessionLost;
   }
   // In place when the key exists; a value that read badly is rewritten whole.
-  WriteKeyValue(path, section, game.PlayerName, FormatLevelRecord(record));
+  WriteKeyValue(path, section, game.PlayerName, FormatLevelRecord(record), failures);
 }
 
 }  // namespace
@@ -53,11 +53,11 @@ TGameRecorded RecordFinishedGame(TSudoku_Base& game, bool won, int32_t elapsedSe
   RunStep(failures, [&] {
     AppendProgressionRecord(game.PlayerName, ProgressionRecord(game.GameIndex, date, won), failures);
   });
-  RunStep(failures, [&] { RecordLevel(game, won, score); });
+  RunStep(failures, [&] { RecordLevel(game, won, score, failures); });
   RunStep(failures, [&] {
     recorded.HiScoreRank =
         EnterHiScore(game, game.GameIndex, date, timeOfDay, elapsedSeconds, score, game.GameNumber, won,
-                     game.RedoCount, game.UndoCount, game.SuggestCount, kHiScoreKeyPrefix, game.PlayerName);
+                     game.RedoCount, game.UndoCount, game.SuggestCount, kHiScoreKeyPrefix, game.PlayerName, failures);
   });
   return recorded;
 }

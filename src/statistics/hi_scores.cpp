@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "statistics/overall_score.h"
 #include "statistics/stat_files.h"
-#include "storage/preferences.h"
 #include "storage/text_util.h"
 #include "storage/util_ini.h"
 
@@ -106,18 +104,20 @@ bool FillDefaultHiScores(const TSudoku_Base& game, const std::string& firstEntry
   return true;
 }
 
-std::vector<std::string> ReadHiScoreTable(const TSudoku_Base& game, int level, const std::string& prefix) {
+std::vector<std::string> ReadHiScoreTable(const TSudoku_Base& game, int level, TFailures& failures,
+                                          const std::string& prefix) {
   EnsureStatisticsFiles(game);
   std::vector<std::string> table = ReadTable(level, prefix);
   FillDefaultHiScores(game, table.front(), table);
   if (RecordingOn(game))
-    OverwriteSectionValues(StatisticsPath(kStatScoresFileName), LevelSection(level), HiScoreKeys(prefix), table);
+    OverwriteSectionValues(StatisticsPath(kStatScoresFileName), LevelSection(level), HiScoreKeys(prefix), table,
+                           failures);
   return table;
 }
 
 int EnterHiScore(const TSudoku_Base& game, int level, TDateTime date, TDateTime timeOfDay, int64_t elapsedSeconds,
                  int64_t score, const std::string& gameNumber, bool won, int64_t redoCount, int64_t undoCount,
-                 int64_t suggestCount, const std::string& prefix, const std::string& player) {
+                 int64_t suggestCount, const std::string& prefix, const std::string& player, TFailures& failures) {
   EnsureStatisticsFiles(game);
   if (!RecordingOn(game)) return -1;
   std::vector<std::string> table = ReadTable(level, prefix);
@@ -154,17 +154,11 @@ int EnterHiScore(const TSudoku_Base& game, int level, TDateTime date, TDateTime 
   }
   for (std::string& entry : table) entry = FitEntry(entry);
   if (changed)
-    OverwriteSectionValues(StatisticsPath(kStatScoresFileName), LevelSection(level), HiScoreKeys(prefix), table);
+    OverwriteSectionValues(StatisticsPath(kStatScoresFileName), LevelSection(level), HiScoreKeys(prefix), table,
+                           failures);
 
-  UpdateOverallScore(game, level, player, score, elapsedSeconds, false);
+  UpdateOverallScore(game, level, player, score, elapsedSeconds, false, failures);
   return rank;
-}
-
-void OfferNewHiScore(const TSudoku_Base& game, int level, int rank) {
-  if (rank < 0 || !game.ConfirmEnterHiScores) return;
-  std::string levelName = GameListName(game, level);
-  if (levelName.empty()) levelName = TrimRight(game.GameName);
-  game.View().ShowHiScoreDialog(THiScoreDialogMode::NewEntry, rank, level, NewHiScoreCaption(levelName));
 }
 
 std::string NewHiScoreCaption(const std::string& levelName) {
@@ -172,12 +166,3 @@ std::string NewHiScoreCaption(const std::string& levelName) {
          "Hi-Scores list!";
 }
 
-bool StopOfferingHiScoreDialog(TSudoku_Base& game) {
-  if (game.View().ShowMessage(kMsgStopOfferingHiScores, TMsgIcon::Information, TMsgButtons::OKCancel) !=
-      TMsgAnswer::OK)
-    return false;
-  TPreferences prefs = Preferences();
-  prefs.Write(Pref::ConfirmEnterHiScores, false);
-  game.ConfirmEnterHiScores = false;
-  return true;
-}

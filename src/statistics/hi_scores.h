@@ -17,6 +17,7 @@
 
 #include "engine/game_clock.h"
 #include "engine/sudoku_class.h"
+#include "shared/failure.h"
 
 inline constexpr int kHiScoreRanks = 20;
 inline constexpr size_t kHiScoreRecordLength = 120;
@@ -24,10 +25,6 @@ inline constexpr const char* kHiScoreEntryEnd = " x";
 inline constexpr const char* kHiScoreKeyPrefix = "01";  // the game-type code of every table
 inline constexpr const char* kHiScoresClearedSection = "清除得分";
 inline constexpr const char* kHiScoresClearedKey = "Cleared";
-
-inline constexpr const char* kMsgStopOfferingHiScores =
-    "The enter Hi-Scores dialog box will not open again.\r"
-    "If you want, you can change this option in the \"Customize\" dialog box.";
 
 // 121 blanks and "x".
 std::string EmptyHiScoreSlot();
@@ -69,8 +66,8 @@ THiScoreEntry ParseHiScoreEntry(const std::string& entry);
 
 // The 20 entries of the level's table in rank order; missing keys give empty
 // slots. A table not yet in use gets the defaults; while recording is on the
-// table is written back.
-std::vector<std::string> ReadHiScoreTable(const TSudoku_Base& game, int level,
+// table is written back; what could not be written joins `failures`.
+std::vector<std::string> ReadHiScoreTable(const TSudoku_Base& game, int level, TFailures& failures,
                                           const std::string& prefix = kHiScoreKeyPrefix);
 
 // Fills the table with the default entries (dated now) when recording is on,
@@ -82,20 +79,12 @@ bool FillDefaultHiScores(const TSudoku_Base& game, const std::string& firstEntry
 // the first entry with a lower score, or an equal score and a longer time;
 // the entry pushed to the 21st place drops out. The player's overall score is
 // offered the result in any case. Returns the rank (0 for the first place),
-// or -1 (also while recording is off); OfferNewHiScore then opens the dialog.
+// or -1 (also while recording is off); the session then offers the dialog
+// (OfferNewHiScore). What could not be written joins `failures`.
 int EnterHiScore(const TSudoku_Base& game, int level, TDateTime date, TDateTime timeOfDay, int64_t elapsedSeconds,
                  int64_t score, const std::string& gameNumber, bool won, int64_t redoCount, int64_t undoCount,
-                 int64_t suggestCount, const std::string& prefix, const std::string& player);
-
-// The hi-score dialog for a new entry of the level's table at `rank`, through
-// the game's view, while the game's ConfirmEnterHiScores is set; nothing for
-// a rank of -1. The caller opens it once what went wrong in the writing has
-// been shown.
-void OfferNewHiScore(const TSudoku_Base& game, int level, int rank);
+                 int64_t suggestCount, const std::string& prefix, const std::string& player, TFailures& failures);
 
 // "Congratulations! Your score has made the "<level>" Hi-Scores list!"
 std::string NewHiScoreCaption(const std::string& levelName);
 
-// The do-not-show command of the hi-score dialog: asks, and on OK writes
-// ConfirmEnterHiScores = "N" and clears the game's flag. Returns the answer.
-bool StopOfferingHiScoreDialog(TSudoku_Base& game);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/random_source.h"
-#include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "statistics/stat_files.h"
 #include "storage/file_util.h"
@@ -163,13 +162,12 @@ int64_t OverallCheckValue(const std::string& text, int digits) {
   return sum;
 }
 
-void ResetOverallScores() {
+void ResetOverallScores(TFailures& failures) {
   DeleteStatisticsFile(StatisticsPath(kStatOverallFileName));
-  CurrentView().ShowMessage(kMsgOverallScoresReset, TMsgIcon::Information, TMsgButtons::OK);
-  CurrentView().ShowBusyCursorFor(kOverallResetBusyMilliseconds);
+  failures.push_back({kMsgOverallScoresReset, TMsgIcon::Information, kOverallResetBusyMilliseconds});
 }
 
-TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player) {
+TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player, TFailures& failures) {
   TLevelBestSums sums;
   const std::string path = StatisticsPath(kStatOverallFileName);
   if (!FileExists(path)) return sums;
@@ -185,7 +183,7 @@ TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player
     const TBest score = ReadBestScore(values[i]);
     const TBest time = ReadBestTime(values[i + 1]);
     if (!score.Readable || !time.Readable) {
-      ResetOverallScores();
+      ResetOverallScores(failures);
       return TLevelBestSums{0, 0, true};
     }
     sums.Score += score.Value;
@@ -194,7 +192,7 @@ TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player
   return sums;
 }
 
-std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game) {
+std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game, TFailures& failures) {
   std::vector<TOverallScore> ranking;
   const std::string path = StatisticsPath(kStatOverallFileName);
   if (!FileExists(path)) return ranking;
@@ -203,7 +201,7 @@ std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game) {
   for (const std::string& section : ListSections(path)) {
     const std::vector<std::string> values = ReadSectionValues(path, section, keys, defaults).Values;
     if (!ReadTotals(values[0], values[1], values[2]).Valid) {
-      ResetOverallScores();
+      ResetOverallScores(failures);
       return {};
     }
     TOverallScore entry;
@@ -214,7 +212,7 @@ std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game) {
     ranking.push_back(entry);
   }
   for (TOverallScore& entry : ranking) {
-    const TLevelBestSums sums = SumLevelBests(game, entry.Player);
+    const TLevelBestSums sums = SumLevelBests(game, entry.Player, failures);
     if (sums.Damaged) return {};
     entry.Score = sums.Score;
     entry.Time = sums.Time;
@@ -227,37 +225,94 @@ std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game) {
   return ranking;
 }
 
+namespace {
+
+// The five values an update of a level's best writes, under these keys.
+std::vector<std::string> UpdateKeys(int level) {
+  return {kKeyTotalScore, kKeyTotalTime, kKeyCheck, BestScoreKey(level), BestTimeKey(level)};
+}
+
+std::vector<std::string> ReadUpdateValues(const std::string& path, const std::string& player, int level) {
+  return ReadSectionValues(path, player, UpdateKeys(level),
+                           {MissingValue(), MissingValue(), MissingCheck(), MissingValue(), MissingValue()})
+      .Values;
+}
+
+enum class TUpdate { Unchanged, Changed, Damaged };
+
+// Offers the result to the five stored values (totals, check, the level's
+// best score and time), which take the new ones when it counts.
+TUpdate OfferResult(std::vector<std::string>& values, int64_t score, int64_t elapsedSeconds, bool force) {
+  const TTotals totals = ReadTotals(values[0], values[1], values[2]);
+  const TBest bestScore = ReadBestScore(values[3]);
+  const TBest bestTime = ReadBestTime(values[4]);
+  if (!totals.Valid || !bestScore.Valid || !bestTime.Valid) return TUpdate::Damaged;
+  const bool better = score > 0 && (score > bestScore.Value ||
+                                    (score == bestScore.Value && elapsedSeconds < bestTime.Value));
+  if (!force && !better) return TUpdate::Unchanged;
+
+  const std::string plainScore = PlainTotalScore(totals.Score + score - bestScore.Value);
+  const std::string plainTime = PlainTotalTime(totals.Time + elapsedSeconds - bestTime.Value);
+  values = {DisguiseOverallValue(plainScore), DisguiseOverallValue(plainTime),
+            DisguiseOverallValue(PlainCheck(kOverallScoreTag, plainScore, plainTime)),
+            DisguiseOverallValue(PlainBestScore(score)), DisguiseOverallValue(PlainBestTime(elapsedSeconds))};
+  return TUpdate::Changed;
+}
+
+}  // namespace
+
 void UpdateOverallScore(const TSudoku_Base& game, int level, const std::string& player, int64_t score,
-                        int64_t elapsedSeconds, bool force) {
+                        int64_t elapsedSeconds, bool force, TFailures& failures) {
   if (level < 0 || level > kMaxLevelId || score < 0 || !RecordingOn(game)) return;
   // The time fields hold six digits; a game is never longer than a day.
   elapsedSeconds = std::clamp<int64_t>(elapsedSeconds, 0, 999999);
   EnsureStatisticsFiles(game);
   const std::string path = StatisticsPath(kStatOverallFileName);
-  const std::vector<std::string> keys = {kKeyTotalScore, kKeyTotalTime, kKeyCheck, BestScoreKey(level),
-                                         BestTimeKey(level)};
-  const std::vector<std::string> values =
-      ReadSectionValues(path, player, keys, {MissingValue(), MissingValue(), MissingCheck(), MissingValue(),
-                                             MissingValue()})
-          .Values;
-  const TTotals totals = ReadTotals(values[0], values[1], values[2]);
-  const TBest bestScore = ReadBestScore(values[3]);
-  const TBest bestTime = ReadBestTime(values[4]);
-  if (!totals.Valid || !bestScore.Valid || !bestTime.Valid) {
-    ResetOverallScores();
-    return;
+  std::vector<std::string> values = ReadUpdateValues(path, player, level);
+  switch (OfferResult(values, score, elapsedSeconds, force)) {
+    case TUpdate::Damaged: ResetOverallScores(failures); return;
+    case TUpdate::Unchanged: return;
+    case TUpdate::Changed: break;
   }
-  const bool better = score > 0 && (score > bestScore.Value ||
-                                    (score == bestScore.Value && elapsedSeconds < bestTime.Value));
-  if (!force && !better) return;
-
-  const std::string plainScore = PlainTotalScore(totals.Score + score - bestScore.Value);
-  const std::string plainTime = PlainTotalTime(totals.Time + elapsedSeconds - bestTime.Value);
-  const std::vector<std::string> newValues = {
-      DisguiseOverallValue(plainScore), DisguiseOverallValue(plainTime),
-      DisguiseOverallValue(PlainCheck(kOverallScoreTag, plainScore, plainTime)),
-      DisguiseOverallValue(PlainBestScore(score)), DisguiseOverallValue(PlainBestTime(elapsedSeconds))};
   // One replacement of the file: a kill never leaves totals that disagree
   // with the bests, whose failed check would reset every player's scores.
-  WriteKeyValues(path, player, keys, newValues);
+  WriteKeyValues(path, player, UpdateKeys(level), values, failures);
+}
+
+void ZeroOverallBests(const TSudoku_Base& game, const std::vector<std::pair<int, std::string>>& bests,
+                      TFailures& failures) {
+  if (!RecordingOn(game)) return;
+  EnsureStatisticsFiles(game);
+  const std::string path = StatisticsPath(kStatOverallFileName);
+  // The players' sections as the updates one by one would leave them.
+  std::vector<TSectionPairs> writes;
+  for (const auto& [level, player] : bests) {
+    if (level < 0 || level > kMaxLevelId) continue;
+    auto write = std::find_if(writes.begin(), writes.end(), [&](const TSectionPairs& w) { return w.Section == player; });
+    if (write == writes.end()) write = writes.insert(writes.end(), TSectionPairs{player, {}, {}});
+    const std::vector<std::string> keys = UpdateKeys(level);
+    std::vector<std::string> values = ReadUpdateValues(path, player, level);
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const auto kept = std::find(write->Keys.begin(), write->Keys.end(), keys[i]);
+      if (kept != write->Keys.end()) values[i] = write->Values[static_cast<size_t>(kept - write->Keys.begin())];
+    }
+    const TUpdate update = OfferResult(values, 0, 0, true);
+    if (update == TUpdate::Damaged) {
+      // As an update would: the file goes, and the rest start afresh.
+      writes.clear();
+      ResetOverallScores(failures);
+      EnsureStatisticsFiles(game);
+      continue;
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const auto kept = std::find(write->Keys.begin(), write->Keys.end(), keys[i]);
+      if (kept != write->Keys.end()) {
+        write->Values[static_cast<size_t>(kept - write->Keys.begin())] = values[i];
+      } else {
+        write->Keys.push_back(keys[i]);
+        write->Values.push_back(values[i]);
+      }
+    }
+  }
+  if (!writes.empty()) WriteSectionsKeyValues(path, writes, failures);
 }

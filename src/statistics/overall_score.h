@@ -25,9 +25,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sudoku_class.h"
+#include "shared/failure.h"
 
 // Format constants of "Stat_glo.dat". The tag also stands in every line of
 // "Stat_log.dat". The disguise turns the digits into letters.
@@ -59,7 +61,7 @@ struct TOverallScore {
 // The players with an overall score above 0, highest first; equal scores by
 // the shorter time, then in file order. Empty when the file is missing; a
 // damaged file is reset (ResetOverallScores) and gives an empty result.
-std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game);
+std::vector<TOverallScore> ReadOverallScores(const TSudoku_Base& game, TFailures& failures);
 
 struct TLevelBestSums {
   int64_t Score = 0;
@@ -69,7 +71,7 @@ struct TLevelBestSums {
 // The sums of the player's level bests over the levels of the game list;
 // 0 when the file is missing. A best whose digits or check do not read as
 // numbers resets the file.
-TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player);
+TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player, TFailures& failures);
 
 // Offers a result to the player's best of the level. Nothing happens for a
 // level outside 0..9999, a negative score or while recording is off. A
@@ -79,9 +81,15 @@ TLevelBestSums SumLevelBests(const TSudoku_Base& game, const std::string& player
 // five keys are written in one replacement of the file. Forced with a score
 // of 0, the best of the level goes back to zero.
 void UpdateOverallScore(const TSudoku_Base& game, int level, const std::string& player, int64_t score,
-                        int64_t elapsedSeconds, bool force);
+                        int64_t elapsedSeconds, bool force, TFailures& failures);
 
-// Deletes "Stat_glo.dat" after a failed check, with the message, and keeps
-// the busy pointer up for two seconds. The next EnsureStatisticsFiles creates
-// the file anew.
-void ResetOverallScores();
+// UpdateOverallScore forced with a score of 0 for each (level, player) in
+// turn: the same final bytes, but the players' sections reach the file in
+// one replacement, so a kill leaves every player's scores old or new.
+void ZeroOverallBests(const TSudoku_Base& game, const std::vector<std::pair<int, std::string>>& bests,
+                      TFailures& failures);
+
+// Deletes "Stat_glo.dat" after a failed check; the message joins `failures`
+// with the busy pointer kept up for two seconds after it. The next
+// EnsureStatisticsFiles creates the file anew.
+void ResetOverallScores(TFailures& failures);

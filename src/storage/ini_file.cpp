@@ -6,7 +6,6 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include "shared/game_view.h"
 #include "storage/file_util.h"
 #include "storage/text_util.h"
 
@@ -123,6 +122,12 @@ std::map<std::string, TCachedFile>& Cache() {
   return cache;
 }
 
+// The too-large warnings not yet taken.
+TFailures& PendingFailures() {
+  static TFailures pending;
+  return pending;
+}
+
 TCachedFile& CachedFile(const std::string& fileName) {
   TCachedFile& entry = Cache()[fileName];
   const int64_t now = NowNanoseconds();
@@ -140,7 +145,7 @@ TCachedFile& CachedFile(const std::string& fileName) {
   if (!entry.TooLarge) entry.Told = false;
   if (entry.TooLarge && !entry.Told) {
     entry.Told = true;
-    CurrentView().ShowMessage(kMsgProfileFileTooLarge + fileName, TMsgIcon::Warning, TMsgButtons::OK);
+    PendingFailures().push_back({kMsgProfileFileTooLarge + fileName, TMsgIcon::Warning});
   }
   return entry;
 }
@@ -202,6 +207,12 @@ void Store(const std::string& fileName, const std::string& text) {
 }
 
 }  // namespace
+
+TFailures TakeProfileFileFailures() {
+  TFailures taken;
+  taken.swap(PendingFailures());
+  return taken;
+}
 
 namespace {
 

@@ -22,19 +22,27 @@
 // preference read does not parse the file again. New lines end with CR LF.
 //
 // A file larger than kMaxProfileFileBytes, far beyond anything the game
-// writes, is not read: the message kMsgProfileFileTooLarge + its path is
-// shown once, reads give the defaults, and writes fail with EIniFileError,
-// so the file is kept as it is, never replaced or deleted.
+// writes, is not read: the warning kMsgProfileFileTooLarge + its path waits,
+// once a run, for the window's side to take it (TakeProfileFileFailures),
+// reads give the defaults, and writes fail with EIniFileError, so the file
+// is kept as it is, never replaced or deleted.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "shared/failure.h"
 #include "shared/sudoku_errors.h"
 
 inline constexpr uint64_t kMaxProfileFileBytes = uint64_t{4} << 20;
 inline constexpr const char* kMsgProfileFileTooLarge = "文件太大, 不能使用: ";
+
+// The warnings of files found far too large since the last call, in the
+// order they were found; the list is emptied. A read happens deep in any
+// routine, so the layer that owns the window takes them after each start-up
+// step and command and shows them.
+TFailures TakeProfileFileFailures();
 
 // A profile write that could not reach the disk (read-only file, missing or
 // full folder). The file is then unchanged.

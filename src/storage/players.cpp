@@ -5,7 +5,6 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "shared/game_view.h"
 #include "storage/app_config.h"
 #include "storage/data_files.h"
 #include "storage/file_util.h"
@@ -41,11 +40,11 @@ std::vector<std::string> SortedPlayerNames(const TPreferences& prefs) {
   return names;
 }
 
-std::string StartUpPlayer(TPreferences& prefs) {
-  CompleteInterruptedRename(ExtractFilePath(prefs.File().FileName()));
+std::string StartUpPlayer(TPreferences& prefs, TFailures& failures) {
+  CompleteInterruptedRename(ExtractFilePath(prefs.File().FileName()), failures);
   std::string current = prefs.Read(Pref::UserDefault);
   if (!current.empty()) {
-    if (MakeStoredPlayerNamesSafe(prefs)) current = prefs.Read(Pref::UserDefault);
+    if (MakeStoredPlayerNamesSafe(prefs, failures)) current = prefs.Read(Pref::UserDefault);
     // A preferences file that could not take the safe name: the game plays
     // under it all the same, never under the forbidden one.
     return HasForbiddenNameCharacter(current) ? SafePlayerName(current, ReadPlayers(prefs)) : current;
@@ -68,7 +67,7 @@ std::string SafePlayerName(const std::string& name, const std::vector<std::strin
   return safe;
 }
 
-bool MakeStoredPlayerNamesSafe(TPreferences& prefs) {
+bool MakeStoredPlayerNamesSafe(TPreferences& prefs, TFailures& failures) {
   const std::vector<std::string> players = ReadPlayers(prefs);
   const std::string current = prefs.Read(Pref::UserDefault);
   std::vector<std::string> forbidden;
@@ -85,8 +84,8 @@ bool MakeStoredPlayerNamesSafe(TPreferences& prefs) {
     others.push_back(prefs.Read(Pref::UserDefault));
     const std::string safe = SafePlayerName(name, others);
     // The statistics, the list and the current player follow the safe name.
-    RenamePlayer(dataFolder, name, nullptr, safe);
-    CurrentView().ShowMessage(RenameForbiddenNameMessage(safe), TMsgIcon::Warning, TMsgButtons::OK);
+    RenamePlayer(dataFolder, name, nullptr, safe, failures);
+    failures.push_back({RenameForbiddenNameMessage(safe), TMsgIcon::Warning});
   }
   return true;
 }
@@ -150,9 +149,10 @@ std::string RenameJournalText(const std::string& oldName, const std::string& new
 }
 
 // The player list and the current player of the folder's preferences follow
-// the rename, in one write of the file. False after the message when they
-// could not be written.
-bool RenameInPlayerList(const std::string& folder, const std::string& oldName, const std::string& newName) {
+// the rename, in one write of the file. False, with the failure added, when
+// they could not be written.
+bool RenameInPlayerList(const std::string& folder, const std::string& oldName, const std::string& newName,
+                        TFailures& failures) {
   const std::string path = folder + kPreferencesFileName;
   if (!FileExists(path)) return true;
   try {
@@ -165,7 +165,7 @@ bool RenameInPlayerList(const std::string& folder, const std::string& oldName, c
       prefs.WriteString(Pref::UserDefault.Section, Pref::UserDefault.Key, newName);
     prefs.UpdateFile();
   } catch (const EIniFileError& error) {
-    CurrentView().ShowMessage(error.what(), TMsgIcon::Information, TMsgButtons::OK);
+    failures.push_back({error.what(), TMsgIcon::Information});
     return false;
   }
   return true;
@@ -174,8 +174,7 @@ bool RenameInPlayerList(const std::string& folder, const std::string& oldName, c
 }  // namespace
 
 bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TProgressLabel* progress,
-                  const std::string& newName) {
-  TBusyCursor busy;
+                  const std::string& newName, TFailures& failures) {
   if (progress) {
     progress->Value = 0;
     if (progress->Show) progress->Show(0);
@@ -188,7 +187,7 @@ bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TPr
   bool ok = true;  // Each file is optional: a missing one is skipped, not a failure.
   auto replace = [&](const char* file, int column, const std::string& from, const std::string& to) {
     const std::string path = folder + file;
-    if (FileExists(path) && !ReplaceColumnText(path, column, from, progress, to)) ok = false;
+    if (FileExists(path) && !ReplaceColumnText(path, column, from, progress, to, failures)) ok = false;
   };
   // Only key lines of exactly that name: the key is followed by "=".
   replace(kStatFileName, 1, oldName + "=", newName + "=");
@@ -207,11 +206,11 @@ bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TPr
   if (oldFile && newFile && *oldFile != *newFile && FileExists(folder + *oldFile)) {
     const std::string from = folder + *oldFile, to = folder + *newFile;
     if (!RenameNoReplace(from, to)) {
-      CurrentView().ShowMessage(RenameErrorMessage(from, to), TMsgIcon::Information, TMsgButtons::OK);
+      failures.push_back({RenameErrorMessage(from, to), TMsgIcon::Information});
       ok = false;
     }
   }
-  ok = RenameInPlayerList(folder, oldName, newName) && ok;
+  ok = RenameInPlayerList(folder, oldName, newName, failures) && ok;
   if (journaled) {
     NoteFileChange();
     ::unlink(journal.c_str());
@@ -219,7 +218,7 @@ bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TPr
   return ok;
 }
 
-bool CompleteInterruptedRename(const std::string& dataFolder) {
+bool CompleteInterruptedRename(const std::string& dataFolder, TFailures& failures) {
   const std::string journal = IncludeTrailingSlash(dataFolder) + kRenameJournalFileName;
   if (!FileExists(journal)) return false;
   // Two names and the mark fit in far less; more is not a journal of ours.
@@ -234,6 +233,6 @@ bool CompleteInterruptedRename(const std::string& dataFolder) {
     ::unlink(journal.c_str());
     return false;
   }
-  RenamePlayer(dataFolder, lines[1], nullptr, lines[2]);
+  RenamePlayer(dataFolder, lines[1], nullptr, lines[2], failures);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/failure.h"
 #include "storage/preferences.h"
 #include "storage/util_ini.h"
 
@@ -54,15 +55,18 @@ std::vector<std::string> SortedPlayerNames(const TPreferences& prefs);
 // An interrupted rename is completed first (CompleteInterruptedRename), then
 // stored names the rules forbid (older files, hand edits) are made safe
 // (MakeStoredPlayerNamesSafe), so no such name reaches a statistics file.
-std::string StartUpPlayer(TPreferences& prefs);
+// What the caller is to show joins `failures`, in order. The renames can be
+// long: the caller shows the busy pointer.
+std::string StartUpPlayer(TPreferences& prefs, TFailures& failures);
 
 // A name with a forbidden character stands for another player's record in
 // the statistics files (a key line "[" name "]=" reads as a header). Each
 // stored name that holds one, in the list or as the current player, is
 // renamed to SafePlayerName throughout the statistics files of the
 // preferences' folder (RenamePlayer) and in the list, and the players'
-// message asks the user to give it a better name. True when a name changed.
-bool MakeStoredPlayerNamesSafe(TPreferences& prefs);
+// message (a warning, added to `failures` after the rename's own) asks the
+// user to give it a better name. True when a name changed.
+bool MakeStoredPlayerNamesSafe(TPreferences& prefs, TFailures& failures);
 // The name with each forbidden character turned into "_", and made unlike
 // the names of `others` by a number at its end.
 std::string SafePlayerName(const std::string& name, const std::vector<std::string>& others);
@@ -100,8 +104,9 @@ std::optional<std::string> ProgressionFileName(const std::string& player);
 // "Stat_log.dat", "Stat_scr.dat" and "Series_scr.dat", and the progression
 // file's name; then the stored player list and current player of the
 // folder's "cnfg.dat", where they hold the old name. Sets the progress label
-// to 0 first and shows the busy cursor. File errors are shown and the rename
-// goes on with the next file; the result tells whether every step went well.
+// to 0 first; the caller shows the busy pointer. File errors join `failures`
+// and the rename goes on with the next file; the result tells whether every
+// step went well.
 //
 // The files change one by one, so the rename is journaled: the rename
 // journal (old and new name) is written before the first file changes and
@@ -109,7 +114,7 @@ std::optional<std::string> ProgressionFileName(const std::string& player);
 // out again at the next start (CompleteInterruptedRename). Each step finds
 // nothing left to do in a file it already changed.
 bool RenamePlayer(const std::string& dataFolder, const std::string& oldName, TProgressLabel* progress,
-                  const std::string& newName);
+                  const std::string& newName, TFailures& failures);
 
 // "Rename" CR LF, the old name CR LF, the new name CR LF.
 inline constexpr const char* kRenameJournalFileName = "Stat_ren.dat";
@@ -117,4 +122,4 @@ inline constexpr const char* kRenameJournalMark = "Rename";
 // At start-up: completes the rename the journal of the data folder names, if
 // any; a journal that is not ours in form is removed. True when a rename was
 // completed.
-bool CompleteInterruptedRename(const std::string& dataFolder);
+bool CompleteInterruptedRename(const std::string& dataFolder, TFailures& failures);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "shared/game_view.h"
 #include "shared/number_format.h"
 #include "shared/sudoku_errors.h"
 #include "storage/app_config.h"
@@ -204,7 +203,3 @@ int ReadBackgroundColour(const TPreferences& prefs, int buttonFaceColour) {
   return colour == 0 ? buttonFaceColour : colour;
 }
 
-void ShowAdvisoryMessage(TPreferences& prefs, const std::string& text, const std::string& messageKey, int page) {
-  if (!prefs.ShowsMessage(messageKey)) return;
-  if (CurrentView().ShowAdvisoryMessage(text, page)) prefs.SetShowsMessage(messageKey, false);
-}

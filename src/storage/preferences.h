@@ -283,7 +283,3 @@ bool ReadStatusbarChoice(const TPreferences& prefs);  // Statusbar "Y", default 
 // Background_Col, where a stored 0 (or none) means the button-face colour.
 int ReadBackgroundColour(const TPreferences& prefs, int buttonFaceColour);
 
-// Shows an advisory message until the user declines it: unless its key in
-// "Show_Messages" is "N", the message goes to the view with a
-// do-not-show-again box; a ticked box writes "N".
-void ShowAdvisoryMessage(TPreferences& prefs, const std::string& text, const std::string& messageKey, int page);

@@ -6,7 +6,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "shared/game_view.h"
 #include "storage/file_util.h"
 #include "storage/positional_io.h"
 #include "storage/text_util.h"
@@ -15,8 +14,9 @@ namespace {
 
 const char kLineEnd[] = "\r\n";
 
-void ShowFileMessage(const std::string& text) {
-  CurrentView().ShowMessage(text, TMsgIcon::Information, TMsgButtons::OK);
+// A file failure joins the list in the information box it is shown in.
+void AddFileFailure(TFailures& failures, const std::string& text) {
+  failures.push_back({text, TMsgIcon::Information});
 }
 
 const char* Search(const char* haystack, size_t haystackSize, const std::string& needle) {
@@ -157,41 +157,62 @@ bool CopyRange(int fd, int64_t from, int64_t to, TReplacementFile& out) {
   return true;
 }
 
-// Puts a finished replacement file in the target's place; false after the
-// message when that fails.
-bool CommitReplacement(TReplacementFile& out) {
+// Puts a finished replacement file in the target's place; false, with the
+// failure added, when that fails.
+bool CommitReplacement(TReplacementFile& out, TFailures& failures) {
   const std::string tempPath = out.Path();
   if (out.Commit()) return true;
-  ShowFileMessage(RenameErrorMessage(tempPath, out.Target()));
+  AddFileFailure(failures, RenameErrorMessage(tempPath, out.Target()));
   return false;
 }
 
-// Replaces bytes [from, to) of the file by `replacement` through a temporary
-// file; every other byte is copied unchanged.
-bool SpliceFile(const std::string& path, int64_t from, int64_t to, const std::string& replacement) {
+// One range of a file and the bytes that take its place: [From, To) of the
+// file as it stands (a range past the end counts from the end).
+struct TSplice {
+  int64_t From = 0;
+  int64_t To = 0;
+  std::string Text;
+};
+
+// Replaces ranges of the file through one temporary file, so they reach it
+// in one change; every other byte is copied unchanged. The splices are in
+// file order and do not overlap.
+bool SpliceFile(const std::string& path, const std::vector<TSplice>& splices, TFailures& failures) {
   TReplacementFile out(path);
   if (!out.Ok()) {
-    ShowFileMessage(kMsgErrorCreatingTempFile);
+    AddFileFailure(failures, kMsgErrorCreatingTempFile);
     return false;
   }
   TSectionedFileReader in(path);
   if (!in.IsOpen()) throw EFOpenError();
   const int64_t size = FileSize(in.Handle());
-  if (!CopyRange(in.Handle(), 0, std::min(from, size), out) || !out.Write(replacement) ||
-      !CopyRange(in.Handle(), std::min(to, size), size, out)) {
-    ShowFileMessage(kMsgWriteErrorOnFile);
+  int64_t copied = 0;
+  bool ok = true;
+  for (const TSplice& splice : splices) {
+    ok = ok && CopyRange(in.Handle(), copied, std::min(splice.From, size), out) && out.Write(splice.Text);
+    copied = std::max(copied, std::min(splice.To, size));
+  }
+  if (!ok || !CopyRange(in.Handle(), copied, size, out)) {
+    AddFileFailure(failures, kMsgWriteErrorOnFile);
     return false;
   }
-  return CommitReplacement(out);
+  return CommitReplacement(out, failures);
+}
+
+// Replaces bytes [from, to) of the file by `replacement` through a temporary
+// file; every other byte is copied unchanged.
+bool SpliceFile(const std::string& path, int64_t from, int64_t to, const std::string& replacement,
+                TFailures& failures) {
+  return SpliceFile(path, std::vector<TSplice>{{from, to, replacement}}, failures);
 }
 
 // Replaces the section body by the lines (each followed by CR LF) and one
 // empty line.
 bool RewriteSectionLines(const std::string& path, const std::string& section,
-                         const std::vector<std::string>& lines) {
+                         const std::vector<std::string>& lines, TFailures& failures) {
   TReplacementFile out(path);
   if (!out.Ok()) {
-    ShowFileMessage(kMsgErrorCreatingTempFile);
+    AddFileFailure(failures, kMsgErrorCreatingTempFile);
     return false;
   }
   TSectionedFileReader in(path);
@@ -209,10 +230,10 @@ bool RewriteSectionLines(const std::string& path, const std::string& section,
   text += kLineEnd;
   if (!CopyRange(fd, 0, std::min(bodyStart, size), out) || !out.Write(text) ||
       !CopyRange(fd, body.End, size, out)) {
-    ShowFileMessage(kMsgWriteErrorOnFile);
+    AddFileFailure(failures, kMsgWriteErrorOnFile);
     return false;
   }
-  return CommitReplacement(out);
+  return CommitReplacement(out, failures);
 }
 
 std::vector<std::string> PairLines(const std::vector<std::string>& keys, const std::vector<std::string>& values) {
@@ -391,7 +412,7 @@ std::vector<std::string> ListSectionKeys(const std::string& path, const std::str
 }
 
 void WriteKeyValue(const std::string& path, const std::string& section, const std::string& key,
-                   const std::string& value) {
+                   const std::string& value, TFailures& failures) {
   int64_t valueStart = 0, storedLength = 0;
   std::vector<std::string> lines;
   {
@@ -417,20 +438,23 @@ void WriteKeyValue(const std::string& path, const std::string& section, const st
     }
   }
   if (!lines.empty()) {
-    RewriteSectionLines(path, section, lines);
+    RewriteSectionLines(path, section, lines, failures);
     return;
   }
   if (storedLength == static_cast<int64_t>(value.size())) {
     TWriteFile file(path);
-    if (!file.WriteAt(valueStart, value)) ShowFileMessage(kMsgWriteErrorOnFile);
+    if (!file.WriteAt(valueStart, value)) AddFileFailure(failures, kMsgWriteErrorOnFile);
     return;
   }
-  SpliceFile(path, valueStart, valueStart + storedLength, value);
+  SpliceFile(path, valueStart, valueStart + storedLength, value, failures);
 }
 
-bool WriteKeyValues(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
-                    const std::vector<std::string>& values) {
-  if (keys.empty()) return true;
+namespace {
+
+// The splice that writes the pairs of one section as WriteKeyValue of each
+// pair in order would; `keys` is not empty.
+TSplice KeyValuesSplice(const TSectionedFileReader& file, const std::string& section,
+                        const std::vector<std::string>& keys, const std::vector<std::string>& values) {
   auto value = [&](size_t i) { return i < values.size() ? values[i] : std::string(); };
   // The section's bytes are edited in memory as the writes one by one would
   // edit them: `text` is the body as ReadSectionBody gives it, `tail` the
@@ -441,8 +465,6 @@ bool WriteKeyValues(const std::string& path, const std::string& section, const s
   bool followed = false;
   size_t first = 0;
   {
-    TSectionedFileReader file(path);
-    if (!file.IsOpen()) throw EFOpenError();
     const int64_t size = FileSize(file.Handle());
     const TSectionPosition position = FindSection(file, "[" + section + "]");
     if (!position.Found) {
@@ -485,32 +507,38 @@ bool WriteKeyValues(const std::string& path, const std::string& section, const s
     }
     text = region;
   }
-  return SpliceFile(path, from, to, header + lead + text + tail);
+  return TSplice{from, to, header + lead + text + tail};
 }
 
-void OverwriteSectionValues(const std::string& path, const std::string& section,
-                            const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+// Where the pairs go over the first lines of a section's body.
+struct TOverwritePlan {
+  bool Found = false;     // else the section is appended
+  bool InPlace = false;   // the new lines fit the stored ones byte for byte
+  TSplice Splice;         // the change, in place or not, or the appended section
+};
+
+TOverwritePlan PlanOverwrite(const TSectionedFileReader& file, const std::string& section,
+                             const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+  TOverwritePlan plan;
   std::string text;
   for (const std::string& line : PairLines(keys, values)) text += line + kLineEnd;
-  TSectionBody body;
-  {
-    TSectionedFileReader file(path);
-    const TSectionPosition position = FindSection(file, "[" + section + "]");
-    if (!position.Found) {
-      AppendSection(path, section, keys, values);
-      return;
-    }
-    body = ReadSectionBody(file.Handle(), BodyStart(position, section));
+  const TSectionPosition position = FindSection(file, "[" + section + "]");
+  if (!position.Found) {
+    const int64_t size = FileSize(file.Handle());
+    plan.Splice = {size, size, std::string(kLineEnd) + "[" + section + "]" + kLineEnd + text};
+    return plan;
   }
+  plan.Found = true;
+  const TSectionBody body = ReadSectionBody(file.Handle(), BodyStart(position, section));
   // What the body occupies in the file: its text and the line end that
   // closes it before the next section.
   std::string stored = body.Text;
   if (body.End - body.Start > static_cast<int64_t>(stored.size())) stored += kLineEnd;
   if (text.size() <= stored.size() &&
       LineEndPositions(stored.data(), text.size()) == LineEndPositions(text.data(), text.size())) {
-    TWriteFile file(path);
-    if (!file.WriteAt(body.Start, text)) ShowFileMessage(kMsgWriteErrorOnFile);
-    return;
+    plan.InPlace = true;
+    plan.Splice = {body.Start, body.Start + static_cast<int64_t>(text.size()), text};
+    return plan;
   }
   // The stored lines do not fit the new ones: replace the lines they would
   // have covered (or the whole body when it has fewer).
@@ -526,12 +554,73 @@ void OverwriteSectionValues(const std::string& path, const std::string& section,
     to = body.Start + static_cast<int64_t>(lineStart);
   }
   if (keys.empty()) to = body.Start;
-  SpliceFile(path, body.Start, to, text);
+  plan.Splice = {body.Start, to, text};
+  return plan;
+}
+
+// The splices in file order; appended sections keep their order at the end.
+bool SpliceInFileOrder(const std::string& path, std::vector<TSplice> splices, TFailures& failures) {
+  if (splices.empty()) return true;
+  std::stable_sort(splices.begin(), splices.end(),
+                   [](const TSplice& a, const TSplice& b) { return a.From < b.From; });
+  return SpliceFile(path, splices, failures);
+}
+
+}  // namespace
+
+bool WriteKeyValues(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
+                    const std::vector<std::string>& values, TFailures& failures) {
+  return WriteSectionsKeyValues(path, {{section, keys, values}}, failures);
+}
+
+bool WriteSectionsKeyValues(const std::string& path, const std::vector<TSectionPairs>& sections,
+                            TFailures& failures) {
+  std::vector<TSplice> splices;
+  {
+    TSectionedFileReader file(path);
+    if (!file.IsOpen()) throw EFOpenError();
+    for (const TSectionPairs& pairs : sections)
+      if (!pairs.Keys.empty()) splices.push_back(KeyValuesSplice(file, pairs.Section, pairs.Keys, pairs.Values));
+  }
+  return SpliceInFileOrder(path, std::move(splices), failures);
+}
+
+
+void OverwriteSectionValues(const std::string& path, const std::string& section,
+                            const std::vector<std::string>& keys, const std::vector<std::string>& values,
+                            TFailures& failures) {
+  TOverwritePlan plan;
+  {
+    TSectionedFileReader file(path);
+    plan = PlanOverwrite(file, section, keys, values);
+  }
+  if (!plan.Found) {
+    AppendSection(path, section, keys, values);
+    return;
+  }
+  if (plan.InPlace) {
+    TWriteFile file(path);
+    if (!file.WriteAt(plan.Splice.From, plan.Splice.Text)) AddFileFailure(failures, kMsgWriteErrorOnFile);
+    return;
+  }
+  SpliceFile(path, plan.Splice.From, plan.Splice.To, plan.Splice.Text, failures);
+}
+
+bool OverwriteSectionsValues(const std::string& path, const std::vector<TSectionPairs>& sections,
+                             TFailures& failures) {
+  std::vector<TSplice> splices;
+  {
+    TSectionedFileReader file(path);
+    if (!file.IsOpen()) throw EFOpenError();
+    for (const TSectionPairs& pairs : sections)
+      splices.push_back(PlanOverwrite(file, pairs.Section, pairs.Keys, pairs.Values).Splice);
+  }
+  return SpliceInFileOrder(path, std::move(splices), failures);
 }
 
 bool RewriteSection(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
-                    const std::vector<std::string>& values) {
-  return RewriteSectionLines(path, section, PairLines(keys, values));
+                    const std::vector<std::string>& values, TFailures& failures) {
+  return RewriteSectionLines(path, section, PairLines(keys, values), failures);
 }
 
 bool AppendSection(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
@@ -548,13 +637,12 @@ bool AppendSection(const std::string& path, const std::string& section, const st
 }
 
 bool ReplaceColumnText(const std::string& path, int column, const std::string& oldText,
-                       TProgressLabel* progress, const std::string& newText) {
+                       TProgressLabel* progress, const std::string& newText, TFailures& failures) {
   if (!FileExists(path)) return false;
   if (oldText.empty()) return true;
-  TBusyCursor busy;
   TReplacementFile out(path);
   if (!out.Ok()) {
-    ShowFileMessage(kMsgErrorCreatingTempFile);
+    AddFileFailure(failures, kMsgErrorCreatingTempFile);
     return false;
   }
   TSectionedFileReader in(path);
@@ -577,8 +665,8 @@ bool ReplaceColumnText(const std::string& path, int column, const std::string& o
   }
   if (progress && progress->Show) progress->Show(progress->Value);
   if (!ok) {
-    ShowFileMessage(kMsgWriteErrorOnFile);
+    AddFileFailure(failures, kMsgWriteErrorOnFile);
     return false;
   }
-  return CommitReplacement(out);
+  return CommitReplacement(out, failures);
 }

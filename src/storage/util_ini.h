@@ -25,14 +25,15 @@
 // Failures: an operation that must write a file that does not exist (or
 // cannot be opened for writing) throws EFOpenError("Open error"). "Error
 // creating temp file.", "Write error on file" and "Error in renaming the
-// file: ..." go to the view in an information box with OK, and the operation
-// reports failure with the file unchanged. Reads never fail: a missing file
+// file: ..." join the caller's failures (information icon), and the
+// operation reports failure with the file unchanged. Reads never fail: a missing file
 // or section gives the defaults, empty lists or "not found".
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "shared/failure.h"
 #include "shared/sudoku_errors.h"
 
 // The file-open failure of the routines that write a file themselves.
@@ -107,28 +108,51 @@ std::vector<std::string> ListSectionKeys(const std::string& path, const std::str
 // key: the section is rewritten with its old lines first and the new pair
 // last. A missing section is appended.
 void WriteKeyValue(const std::string& path, const std::string& section, const std::string& key,
-                   const std::string& value);
+                   const std::string& value, TFailures& failures);
 
 // The pairs of one section as one change: the file afterwards holds the
 // bytes that WriteKeyValue of each pair in order would leave, but they reach
 // it in one replacement through a temporary file, so a kill leaves the old
 // file or the new one, never some of the pairs. Throws EFOpenError when the
-// file does not exist; false after the message when it could not be written.
+// file does not exist; false, with the failure added, when it could not be
+// written.
 bool WriteKeyValues(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
-                    const std::vector<std::string>& values);
+                    const std::vector<std::string>& values, TFailures& failures);
+
+// The pairs of one section, for the changes of several sections at once.
+struct TSectionPairs {
+  std::string Section;
+  std::vector<std::string> Keys;
+  std::vector<std::string> Values;
+};
+
+// WriteKeyValues for several sections (each named once) as one change: the
+// file afterwards holds the bytes that WriteKeyValues of each section in
+// turn would leave, but they reach it in one replacement. Throws EFOpenError
+// when the file does not exist; false, with the failure added, when it could
+// not be written.
+bool WriteSectionsKeyValues(const std::string& path, const std::vector<TSectionPairs>& sections,
+                            TFailures& failures);
 
 // Writes key "=" value CR LF for each pair, in order, over the first lines of
 // the section body (the fixed-width hi-score tables). In place when those
 // lines have the lengths of the new ones; otherwise the lines they would have
 // covered are replaced through a temporary file. A missing section is appended.
 void OverwriteSectionValues(const std::string& path, const std::string& section,
-                            const std::vector<std::string>& keys, const std::vector<std::string>& values);
+                            const std::vector<std::string>& keys, const std::vector<std::string>& values,
+                            TFailures& failures);
+// OverwriteSectionValues for several sections (each named once) as one
+// change: the same final bytes, in one replacement of the file. Throws
+// EFOpenError when the file does not exist; false, with the failure added,
+// when it could not be written.
+bool OverwriteSectionsValues(const std::string& path, const std::vector<TSectionPairs>& sections,
+                             TFailures& failures);
 
 // Replaces the section body by key "=" value CR LF for each pair, then one
 // empty line. False when the section is absent (file untouched) or on a
 // reported failure.
 bool RewriteSection(const std::string& path, const std::string& section, const std::vector<std::string>& keys,
-                    const std::vector<std::string>& values);
+                    const std::vector<std::string>& values, TFailures& failures);
 
 // Writes CR LF "[" section "]" CR LF and the pairs at the end of an existing
 // file. Throws EFOpenError when the file does not exist; false when the text
@@ -149,6 +173,7 @@ struct TProgressLabel {
 // temporary file; a line whose text at `column` (from 1), for the length of
 // `oldText`, equals `oldText` gets `newText` in that span. Every line is
 // written with CR LF. False, with nothing done, when the file does not exist;
-// an empty `oldText` matches nothing. Shows the busy cursor throughout.
+// an empty `oldText` matches nothing. Long on a long file: the caller shows
+// the busy pointer.
 bool ReplaceColumnText(const std::string& path, int column, const std::string& oldText,
-                       TProgressLabel* progress, const std::string& newText);
+                       TProgressLabel* progress, const std::string& newText, TFailures& failures);

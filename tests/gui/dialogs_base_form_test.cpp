@@ -14,6 +14,7 @@
 #include "components/msg_advice.h"
 #include "dialogs/hold_and_exit_dialog.h"
 #include "dialogs_fixture.h"
+#include "session/advisory_message.h"
 #include "storage/preferences.h"
 
 namespace {
@@ -163,13 +164,13 @@ TEST_F(AdviceTest, TheAdvisoryRoutineThroughTheWindowWritesNOnlyWhenTicked) {
   adviceView.Module = &module;
   TPreferences prefs = Preferences();
   WhenModal<TfrmKMsgAdvice>([](TfrmKMsgAdvice& advice) { advice.btnOK->click(); });
-  ShowAdvisoryMessage(prefs, "text", Pref::Screen_Under_256_Colors, 0);
+  ShowAdvisoryMessage(adviceView, prefs, "text", Pref::Screen_Under_256_Colors, 0);
   EXPECT_TRUE(prefs.ShowsMessage(Pref::Screen_Under_256_Colors));
   WhenModal<TfrmKMsgAdvice>([](TfrmKMsgAdvice& advice) {
     advice.chkNotDisplay->setChecked(true);
     advice.btnOK->click();
   });
-  ShowAdvisoryMessage(prefs, "text", Pref::Screen_Under_256_Colors, 0);
+  ShowAdvisoryMessage(adviceView, prefs, "text", Pref::Screen_Under_256_Colors, 0);
   EXPECT_FALSE(prefs.ShowsMessage(Pref::Screen_Under_256_Colors));
 }
 

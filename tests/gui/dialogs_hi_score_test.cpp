@@ -11,6 +11,7 @@
 #include "dialogs_fixture.h"
 #include "engine/event_sounds.h"
 #include "statistics/clear_values.h"
+#include "session/hi_score_offer.h"
 #include "statistics/hi_scores.h"
 #include "storage/preferences.h"
 
@@ -80,7 +81,7 @@ TEST_F(HiScoreDialogTest, WithoutALevelTheCurrentOneIsShownAndAClickShowsAnother
 
 TEST_F(HiScoreDialogTest, ANewEntryOpensWithItsCaptionAndRowUsedOnce) {
   const int rank = EnterHiScore(game, 1, Now(), Now(), 3725, 150, "000000777", true, 0, 0, 0, kHiScoreKeyPrefix,
-                                "Player 1");
+                                "Player 1", failures);
   ASSERT_EQ(rank, 7);
   OfferNewHiScore(game, 1, rank);
   ASSERT_EQ(view.HiScoreDialogs.size(), 1u);
@@ -154,14 +155,14 @@ TEST_F(HiScoreDialogTest, DoNotShowWritesThePreferenceOnlyOnOk) {
   // The next result that enters a table is written without the dialog.
   view.HiScoreDialogs.clear();
   const int next =
-      EnterHiScore(game, 1, Now(), Now(), 60, 500, "000000001", true, 0, 0, 0, kHiScoreKeyPrefix, "Player 1");
+      EnterHiScore(game, 1, Now(), Now(), 60, 500, "000000001", true, 0, 0, 0, kHiScoreKeyPrefix, "Player 1", failures);
   EXPECT_EQ(next, 0);
   OfferNewHiScore(game, 1, next);
   EXPECT_TRUE(view.HiScoreDialogs.empty());
 }
 
 TEST_F(HiScoreDialogTest, ClearedTablesShowOnlyRanksAndBlankPlayers) {
-  ReadHiScoreTable(game, 1);
+  ReadHiScoreTable(game, 1, failures);
   ClearAllValues(game, {"Player 1"});
   TfrmKHiScore dialog(nullptr, game, module, THiScoreDialogMode::Viewing, 0, 1, QString());
   for (int r : {0, 19})
@@ -171,7 +172,7 @@ TEST_F(HiScoreDialogTest, ClearedTablesShowOnlyRanksAndBlankPlayers) {
 }
 
 TEST_F(HiScoreDialogTest, AnEntryWhoseFieldsDoNotReadShowsZeroTime) {
-  ReadHiScoreTable(game, 1);
+  ReadHiScoreTable(game, 1, failures);
   std::string file = Data("Stat_scr.dat");
   // Rank 2 gets letters in its elapsed-time columns; rank 3 a long time.
   const size_t second = file.find("01-02=") + 6;

@@ -156,7 +156,11 @@ TEST_F(PlayersTest, RenamingTheCurrentPlayerCarriesTheNameThroughTheFilesAndKeep
   TfrmKPlayers dialog(nullptr, game, view);
   EXPECT_FALSE(dialog.tbDelete->isEnabled()) << "Al is current";
   AnswerNameBoxes({QStringLiteral("Bo")});
+  const int busyBefore = view.BusyCount;
   dialog.tbEdit->click();
+  // The files are rewritten under the busy pointer, given back after.
+  EXPECT_EQ(view.BusyCount, busyBefore + 1);
+  EXPECT_EQ(view.BusyDepth, 0);
   EXPECT_EQ(captions, (std::vector<QString>{QString::fromUtf8("编辑玩家")}));
   EXPECT_EQ(boxTexts, (std::vector<QString>{QStringLiteral("Al")}));
   EXPECT_EQ(Listed(dialog), (std::vector<std::string>{"Alice", "Bo", "bob", "Player 1"}));

@@ -281,4 +281,29 @@ TEST_F(MainWindowTest, AKillWhileClosingLeavesTheOldOrTheNewLayout) {
   EXPECT_EQ(folder.Read(layoutFile), whole);
 }
 
+// An older layout brought up to date at start-up, cut short by a kill before
+// each of its file changes in turn: the next start still finishes it, so the
+// designed File menu is never lost behind a version already marked current.
+TEST_F(MainWindowTest, AKillWhileTheLayoutIsUpgradedLeavesTheUpgradeToTheNextStart) {
+  const std::string layoutPath = DataPath(kToolbarLayoutFileName);
+  auto upgrade = [&] {
+    TPreferences prefs = Prefs();
+    UpgradeToolbarLayout(prefs, layoutPath);
+  };
+  int change = 1;
+  for (;; ++change) {
+    SCOPED_TRACE(change);
+    // The layout and the version an older release left.
+    TMemIniFile older(layoutPath);
+    WriteFileMenuLinks(older, {{"mnuExit", false}});
+    older.UpdateFile();
+    Prefs().Write(Pref::TB_Vers, "");
+    if (!RunKilledBeforeFileChange(change, upgrade)) break;
+    upgrade();  // the next start
+    EXPECT_EQ(Prefs().Read(Pref::TB_Vers), kToolbarLayoutVersion);
+    EXPECT_EQ(ReadFileMenuLinks(TMemIniFile(layoutPath)), DefaultFileMenuLinks());
+  }
+  EXPECT_EQ(change, 3);  // the layout and the version
+}
+
 }  // namespace

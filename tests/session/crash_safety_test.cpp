@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,7 +71,7 @@ protected:
   void NextStart() {
     RemoveStaleReplacementFiles(Folder(), 0);
     TPreferences prefs = Preferences();
-    if (FileExists(prefs.File().FileName())) game.PlayerName = StartUpPlayer(prefs);
+    if (FileExists(prefs.File().FileName())) game.PlayerName = StartUpPlayer(prefs, failures);
   }
 
   // Runs the action cut short before each of its file changes in turn, then
@@ -100,7 +101,7 @@ protected:
         };
         EXPECT_TRUE(bytes(cut) == bytes(before) || bytes(cut) == bytes(after)) << name;
       }
-      view.Messages.clear();
+      Shown().clear();
       NextStart();
       EXPECT_EQ(ReplacementFiles(), 0);
       afterStart(before, after);
@@ -120,9 +121,9 @@ protected:
   // Overall scores that read without a failed check (whose remedy would
   // delete them) and the player's record of the level.
   void ExpectReadableStatistics(const std::string& player, int level) {
-    ReadOverallScores(game);
+    ReadOverallScores(game, failures);
     ReadLevelRecord(game, level, player);
-    EXPECT_TRUE(view.Messages.empty()) << view.Messages.front().Text;
+    EXPECT_TRUE(Shown().empty()) << Shown().front().Text;
   }
 };
 
@@ -153,7 +154,7 @@ TEST_F(CrashSafetyTest, SavingAndHoldingAGame) {
   CheckEveryKill([&] { HoldGame(game); },
                  [&](const TFiles&, const TFiles&) {
                    EXPECT_TRUE(ResumeHeldGame(game, true));  // the older held game or this one
-                   EXPECT_TRUE(view.Messages.empty());
+                   EXPECT_TRUE(Shown().empty());
                  });
 }
 
@@ -165,6 +166,30 @@ TEST_F(CrashSafetyTest, ClearingEveryValue) {
   EXPECT_GE(changes, 5);
 }
 
+TEST_F(CrashSafetyTest, ClearingByPlayerAndLevel) {
+  Record("Player 1", 1, 150);
+  Record("Player 1", 2, 120);
+  Record("Player 2", 1, 90);
+  Record("Player 2", 2, 60);
+  struct TCase {
+    const char* Name;
+    std::optional<int> Level;
+    std::optional<std::string> Player;
+  };
+  const TCase cases[] = {
+      {"a player at every level", std::nullopt, std::string("Player 1")},
+      {"every player at a level", 1, std::nullopt},
+      {"a player at a level", 2, std::string("Player 2")},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    CheckEveryKill([&] { ClearStatistics(game, c.Level, c.Player); },
+                   [&](const TFiles&, const TFiles&) { ExpectReadableStatistics("Player 1", 1); });
+    CheckEveryKill([&] { ClearHiScores(game, c.Level, c.Player); },
+                   [&](const TFiles&, const TFiles&) { ExpectReadableStatistics("Player 1", 1); });
+  }
+}
+
 TEST_F(CrashSafetyTest, RenamingAPlayer) {
   Record("Player 1", 1, 150);
   Record("Player 2", 2, 90);
@@ -173,7 +198,7 @@ TEST_F(CrashSafetyTest, RenamingAPlayer) {
   SetCurrentPlayer(prefs, "Player 1");
   // Killed before the journal, nothing was renamed; later, the next start
   // finishes the rename in every file, the list and the current player.
-  const int changes = CheckEveryKill([&] { RenamePlayer(Folder(), "Player 1", nullptr, "Player 9"); },
+  const int changes = CheckEveryKill([&] { RenamePlayer(Folder(), "Player 1", nullptr, "Player 9", failures); },
                                      [&](const TFiles& before, const TFiles& after) {
                                        const TFiles files = Files();
                                        EXPECT_TRUE(files == before || files == after);

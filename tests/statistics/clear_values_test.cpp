@@ -1,5 +1,6 @@
 // Clearing values: statistics and log lines by player and level, hi-scores,
 // everything, and a deleted player's values.
+#include "session/clear_commands.h"
 #include "statistics/clear_values.h"
 #include "statistics/game_log.h"
 #include "statistics/game_recording.h"
@@ -7,6 +8,7 @@
 #include "statistics/level_record.h"
 #include "statistics/overall_score.h"
 #include "statistics_fixture.h"
+#include "storage/util_ini.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ protected:
     Play("Ann", 2, 90);
     Play("Bob", 1, 120);
     Play("Bob", 2, 60);
-    view.Messages.clear();
+    Shown().clear();
   }
   void Play(const std::string& player, int level, int score) {
     game.PlayerName = player;
@@ -39,7 +41,7 @@ protected:
   }
   std::vector<std::string> TablePlayers(int level) {
     std::vector<std::string> players;
-    for (const std::string& entry : ReadHiScoreTable(game, level)) {
+    for (const std::string& entry : ReadHiScoreTable(game, level, failures)) {
       const THiScoreEntry parsed = ParseHiScoreEntry(entry);
       if (!parsed.Empty && parsed.Player[0] != '*') players.push_back(TrimRightOf(parsed.Player));
     }
@@ -74,8 +76,6 @@ TEST_F(ClearValuesTest, StatisticsByPlayerAndLevel) {
   }
   // A cleared record stays, all zeros.
   EXPECT_NE(Data("Stat.dat").find("Bob=" + std::string(kZeroLevelRecord) + "\r\n"), std::string::npos);
-  EXPECT_EQ(view.BusyDepth, 0);
-  EXPECT_GT(view.BusyCount, 0);
 
   ClearStatistics(game, std::nullopt, std::nullopt);
   EXPECT_EQ(Data("Stat.dat"), "[Version]\r\nVersion=0300\r\n");
@@ -108,15 +108,15 @@ TEST_F(ClearValuesTest, HiScoresOfOnePlayerLeaveTheTablesAndTheOverallScore) {
   EXPECT_EQ(TablePlayers(1), std::vector<std::string>({"Bob"}));
   EXPECT_EQ(TablePlayers(2), std::vector<std::string>({"Bob"}));
   // The table closes up: 19 entries and an empty slot at the end.
-  const std::vector<std::string> table = ReadHiScoreTable(game, 1);
+  const std::vector<std::string> table = ReadHiScoreTable(game, 1, failures);
   EXPECT_EQ(table[19], EmptyHiScoreSlot());
   EXPECT_EQ(ParseHiScoreEntry(table[18]).Score, 64);
   // Ann's bests went back to zero, so she left the ranking.
-  const std::vector<TOverallScore> ranking = ReadOverallScores(game);
+  const std::vector<TOverallScore> ranking = ReadOverallScores(game, failures);
   ASSERT_EQ(ranking.size(), 1u);
   EXPECT_EQ(ranking[0].Player, "Bob");
   EXPECT_EQ(ranking[0].Score, 180);
-  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(ClearValuesTest, HiScoresOfAllPlayersAtOneLevelComeBackAsDefaults) {
@@ -128,8 +128,8 @@ TEST_F(ClearValuesTest, HiScoresOfAllPlayersAtOneLevelComeBackAsDefaults) {
   EXPECT_EQ(TablePlayers(2), std::vector<std::string>({"Ann", "Bob"}));
   // Without the cleared marker the defaults return when it is read.
   EXPECT_EQ(TablePlayers(1), std::vector<std::string>());
-  EXPECT_EQ(ParseHiScoreEntry(ReadHiScoreTable(game, 1)[0]).Player.substr(0, 7), "* Marie");
-  const std::vector<TOverallScore> ranking = ReadOverallScores(game);
+  EXPECT_EQ(ParseHiScoreEntry(ReadHiScoreTable(game, 1, failures)[0]).Player.substr(0, 7), "* Marie");
+  const std::vector<TOverallScore> ranking = ReadOverallScores(game, failures);
   ASSERT_EQ(ranking.size(), 2u);
   EXPECT_EQ(ranking[0].Player, "Ann");
   EXPECT_EQ(ranking[0].Score, 90);
@@ -143,6 +143,52 @@ TEST_F(ClearValuesTest, ClearingHiScoresWithoutTheirFileDoesNothing) {
   ClearHiScores(game, 1, std::string("Ann"));
   EXPECT_FALSE(DataExists("Stat_scr.dat"));
   EXPECT_EQ(Data("Stat_glo.dat"), glo);
+}
+
+TEST_F(ClearValuesTest, ClearingByPlayerOrLevelLeavesTheBytesOfTheChangesOneAtATime) {
+  // Each file now changes in one replacement; its bytes are those the
+  // records, tables and level bests written one at a time would leave.
+  const std::string stat = Data("Stat.dat"), scores = Data("Stat_scr.dat"), overall = Data("Stat_glo.dat");
+  const std::string statPath = DataPath("Stat.dat");
+  ClearStatistics(game, std::nullopt, std::string("Ann"));
+  const std::string annEverywhere = Data("Stat.dat");
+  PutData("Stat.dat", stat);
+  for (const std::string& section : ListSections(statPath))
+    if (section != "Version") WriteKeyValue(statPath, section, "Ann", kZeroLevelRecord, failures);
+  EXPECT_EQ(Data("Stat.dat"), annEverywhere);
+
+  PutData("Stat.dat", stat);
+  ClearStatistics(game, 2, std::nullopt);
+  const std::string medium = Data("Stat.dat");
+  PutData("Stat.dat", stat);
+  for (const std::string& key : ListSectionKeys(statPath, LevelSection(2)))
+    WriteKeyValue(statPath, LevelSection(2), key, kZeroLevelRecord, failures);
+  EXPECT_EQ(Data("Stat.dat"), medium);
+
+  // Ann's hi-scores at Easy and Medium: her level bests go to zero, then
+  // her entries leave the table, level by level.
+  RandomSeed = 777;
+  ClearHiScores(game, std::nullopt, std::string("Ann"));
+  const std::string clearedScores = Data("Stat_scr.dat"), clearedOverall = Data("Stat_glo.dat");
+  EXPECT_NE(clearedScores, scores);
+  EXPECT_NE(clearedOverall, overall);
+  PutData("Stat_scr.dat", scores);
+  PutData("Stat_glo.dat", overall);
+  RandomSeed = 777;
+  const std::vector<std::string> keys = HiScoreKeys(kHiScoreKeyPrefix);
+  for (int level : {1, 2}) {
+    std::vector<std::string> kept;
+    for (const std::string& entry : ReadSectionValues(DataPath("Stat_scr.dat"), LevelSection(level), keys,
+                                                      std::vector<std::string>(20, EmptyHiScoreSlot()))
+                                        .Values)
+      if (TrimRightOf(ParseHiScoreEntry(entry).Player) != "Ann") kept.push_back(entry);
+    kept.resize(20, EmptyHiScoreSlot());
+    UpdateOverallScore(game, level, "Ann", 0, 0, true, failures);
+    OverwriteSectionValues(DataPath("Stat_scr.dat"), LevelSection(level), keys, kept, failures);
+  }
+  EXPECT_EQ(Data("Stat_scr.dat"), clearedScores);
+  EXPECT_EQ(Data("Stat_glo.dat"), clearedOverall);
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(ClearValuesTest, ClearingEverythingLeavesTheClearedMarkerAndEmptyTables) {
@@ -165,7 +211,7 @@ TEST_F(ClearValuesTest, ClearingEverythingLeavesTheClearedMarkerAndEmptyTables) 
     EXPECT_FALSE(DataExists(std::string("Stat_prg_") + player + ".dat")) << player;
   EXPECT_EQ(game.SessionWon, 0);
   for (int level = 0; level < 5; ++level)
-    EXPECT_EQ(ReadHiScoreTable(game, level), std::vector<std::string>(20, EmptyHiScoreSlot())) << level;
+    EXPECT_EQ(ReadHiScoreTable(game, level, failures), std::vector<std::string>(20, EmptyHiScoreSlot())) << level;
 }
 
 TEST_F(ClearValuesTest, ClearByPlayerAndLevelAsksAndResetsTheSessionCountsWhenTheyAreConcerned) {
@@ -184,17 +230,20 @@ TEST_F(ClearValuesTest, ClearByPlayerAndLevelAsksAndResetsTheSessionCountsWhenTh
   };
   for (const TCase& c : cases) {
     game.SessionWon = 3;
-    view.Messages.clear();
+    Shown().clear();
     EXPECT_TRUE(ClearByPlayerAndLevelCommand(game, c.Mode, c.Level, c.Player, "Bob", "9x9 Medium"));
     EXPECT_EQ(game.SessionWon, c.SessionReset ? 0 : 3);
-    ASSERT_EQ(view.Messages.size(), 2u);
-    EXPECT_EQ(view.Messages[0].Icon, TMsgIcon::Warning);
-    EXPECT_EQ(view.Messages[0].Buttons, TMsgButtons::YesNo);
+    ASSERT_EQ(Shown().size(), 2u);
+    // The clearing runs under the busy pointer, given back before the message.
+    EXPECT_EQ(view.BusyDepth, 0);
+    EXPECT_GT(view.BusyCount, 0);
+    EXPECT_EQ(Shown()[0].Icon, TMsgIcon::Warning);
+    EXPECT_EQ(Shown()[0].Buttons, TMsgButtons::YesNo);
   }
   EXPECT_EQ(MessageTexts(), std::vector<std::string>({"Are you sure you want to clear the Hi-Scores? for player: "
                                                       "Bob\rfor game: 9x9 Medium?",
                                                       "Hi-Scores have been cleared."}));
-  view.Messages.clear();
+  Shown().clear();
   view.Answers = {TMsgAnswer::No};
   EXPECT_FALSE(ClearByPlayerAndLevelCommand(game, TClearMode::Statistics, 1, std::string("Ann"), "Ann", "9x9 Easy"));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Are you sure you want to clear the statistics for player: "

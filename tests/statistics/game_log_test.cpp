@@ -2,6 +2,7 @@
 // fast browse of a long log, and shortening it.
 #include <sys/stat.h>
 
+#include "session/clear_commands.h"
 #include "statistics/clear_values.h"
 #include "statistics/game_log.h"
 #include "statistics_fixture.h"

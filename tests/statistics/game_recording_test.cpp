@@ -4,6 +4,7 @@
 
 #include "statistics/clear_values.h"
 #include "statistics/game_recording.h"
+#include "session/hi_score_offer.h"
 #include "statistics/hi_scores.h"
 #include "statistics/level_record.h"
 #include "statistics/overall_score.h"
@@ -106,11 +107,11 @@ TEST_F(RecordingTest, ScenarioFromAnEmptyDataFolderGivesTheExpectedFiles) {
   EXPECT_EQ(Data("Stat_prg_Player 1.dat"), ReadStatisticsFixture("scenario_Stat_prg_Player 1.dat"));
   EXPECT_EQ(Data("Stat_prg_Player 2.dat"), ReadStatisticsFixture("scenario_Stat_prg_Player 2.dat"));
   EXPECT_EQ(view.HiScoreDialogs.size(), 3u);  // games 1, 2 and 5 entered their tables
-  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(Shown().empty());
 
   // The overall scores: the sums of the level bests, lost games included
   // (Player 2: 110 at Medium and 10 at Easy).
-  const std::vector<TOverallScore> ranking = ReadOverallScores(game);
+  const std::vector<TOverallScore> ranking = ReadOverallScores(game, failures);
   ASSERT_EQ(ranking.size(), 2u);
   EXPECT_EQ(ranking[0].Player, "Player 1");
   EXPECT_EQ(ranking[0].Score, 150);

@@ -1,5 +1,6 @@
 // The hi-score tables: the defaults, the ranking, the cleared marker and the
 // dialog request.
+#include "session/hi_score_offer.h"
 #include "statistics/hi_scores.h"
 #include "statistics/overall_score.h"
 #include "statistics_fixture.h"
@@ -12,19 +13,19 @@ protected:
   // Enters a result and offers the new entry, as the end of a game does.
   int Enter(int64_t score, int64_t seconds, const std::string& player = "Player 1", int level = 1) {
     const int rank = EnterHiScore(game, level, Now(), Now(), seconds, score, "000000777", true, 0, 0, 0,
-                                  kHiScoreKeyPrefix, player);
+                                  kHiScoreKeyPrefix, player, failures);
     OfferNewHiScore(game, level, rank);
     return rank;
   }
   std::vector<THiScoreEntry> Table(int level = 1) {
     std::vector<THiScoreEntry> entries;
-    for (const std::string& entry : ReadHiScoreTable(game, level)) entries.push_back(ParseHiScoreEntry(entry));
+    for (const std::string& entry : ReadHiScoreTable(game, level, failures)) entries.push_back(ParseHiScoreEntry(entry));
     return entries;
   }
 };
 
 TEST_F(HiScoresTest, ReadingAnUnusedTableFillsAndWritesTheDefaults) {
-  const std::vector<std::string> table = ReadHiScoreTable(game, 3);
+  const std::vector<std::string> table = ReadHiScoreTable(game, 3, failures);
   ASSERT_EQ(table.size(), 20u);
   EXPECT_EQ(table[0],
             "000000000200 001000 20080315 21:05:09 * Marie                        000000000000000 Won  000000 000000 "
@@ -41,7 +42,7 @@ TEST_F(HiScoresTest, ReadingAnUnusedTableFillsAndWritesTheDefaults) {
   EXPECT_NE(file.find("01-20=000000000048 000240 20080315 21:05:09 * Michael "), std::string::npos);
   // Read again: the same table, written in place.
   clock.AdvanceSeconds(3600);
-  EXPECT_EQ(ReadHiScoreTable(game, 3), table);
+  EXPECT_EQ(ReadHiScoreTable(game, 3, failures), table);
   EXPECT_EQ(Data("Stat_scr.dat"), file);
 }
 
@@ -77,7 +78,7 @@ TEST_F(HiScoresTest, TheFirstResultAtALevelTakesRankEightAndPushesTheLastOut) {
 TEST_F(HiScoresTest, AResultOutsideTheTableStillUpdatesTheOverallScore) {
   EXPECT_EQ(Enter(40, 100), -1);
   EXPECT_TRUE(view.HiScoreDialogs.empty());
-  EXPECT_EQ(SumLevelBests(game, "Player 1").Score, 40);
+  EXPECT_EQ(SumLevelBests(game, "Player 1", failures).Score, 40);
   // The defaults were written when the table came into use.
   EXPECT_EQ(Table()[0].Score, 200);
 }
@@ -93,7 +94,7 @@ TEST_F(HiScoresTest, WhileRecordingIsOffNothingIsEnteredOrWritten) {
   game.StatisticsDisabled = 1;
   EXPECT_EQ(Enter(500, 10), -1);
   // A table read while recording is off is neither filled nor written.
-  const std::vector<std::string> table = ReadHiScoreTable(game, 1);
+  const std::vector<std::string> table = ReadHiScoreTable(game, 1, failures);
   EXPECT_EQ(table, std::vector<std::string>(20, EmptyHiScoreSlot()));
   EXPECT_EQ(Data("Stat_scr.dat"), "[Version]\r\nVersion=0300\r\n");
 }
@@ -101,7 +102,7 @@ TEST_F(HiScoresTest, WhileRecordingIsOffNothingIsEnteredOrWritten) {
 TEST_F(HiScoresTest, ClearedTablesStayEmptyAndTakeResultsInOrder) {
   EnsureStatisticsFiles(game);
   PutData("Stat_scr.dat", "[Version]\r\nVersion=0300\r\n\r\n[清除得分]\r\nCleared=Y\r\n");
-  EXPECT_EQ(ReadHiScoreTable(game, 1), std::vector<std::string>(20, EmptyHiScoreSlot()));
+  EXPECT_EQ(ReadHiScoreTable(game, 1, failures), std::vector<std::string>(20, EmptyHiScoreSlot()));
   EXPECT_EQ(Data("Stat_scr.dat").find("* Marie"), std::string::npos);
   // Empty slots rank below anything, a negative score included.
   EXPECT_EQ(Enter(-30, 10), 0);
@@ -122,7 +123,7 @@ TEST_F(HiScoresTest, DamagedEntriesRankAsEmptyAndTheTableIsRewrittenToItsWidths)
                                                 ? std::string("garbage") : EmptyHiScoreSlot()) + "\r\n";
   PutData("Stat_scr.dat", "[Version]\r\nVersion=0300\r\n\r\n[00001]\r\n" + body + "\r\n[00002]\r\n01-01=x\r\n");
   EXPECT_EQ(Enter(100, 50), 1);
-  const std::vector<std::string> table = ReadHiScoreTable(game, 1);
+  const std::vector<std::string> table = ReadHiScoreTable(game, 1, failures);
   for (const std::string& entry : table) EXPECT_EQ(entry.size(), 122u) << entry;
   EXPECT_EQ(table[0].substr(0, 25), "000000000300 000100 short");
   EXPECT_EQ(table[1].substr(0, 12), "000000000100");
@@ -139,7 +140,7 @@ TEST_F(HiScoresTest, EntryFieldsAreWrittenByTheirColumns) {
   game.ConfirmEnterHiScores = false;
   EXPECT_EQ(EnterHiScore(game, 1, EncodeDateTime({2009, 12, 31, 0, 0, 0, 0}),
                          EncodeDateTime({2008, 1, 1, 23, 59, 58, 0}), 3723, -15, "42", false, 3, 2, 1, "01",
-                         "A name longer than thirty bytes, cut"),
+                         "A name longer than thirty bytes, cut", failures),
             0);
   EXPECT_NE(Data("Stat_scr.dat").find("\r\n01-01=-00000000015 003723 20091231 23:59:58 A name longer than thirty "
                                       "byte 42" + std::string(14, ' ') + "Lost 000000 000001 000002 000003 01 x\r\n"
@@ -150,7 +151,7 @@ TEST_F(HiScoresTest, EntryFieldsAreWrittenByTheirColumns) {
 TEST_F(HiScoresTest, AnEntryCarriesTheGameTypeOfItsGameUnderTheUsualKey) {
   game.ScoreType = "A7";
   EXPECT_EQ(Enter(500, 10), 0);
-  const std::vector<std::string> table = ReadHiScoreTable(game, 1);
+  const std::vector<std::string> table = ReadHiScoreTable(game, 1, failures);
   EXPECT_EQ(RecordField(table[0], 119, 2), "A7");
   // The defaults around it keep their own code; the keys keep the prefix.
   EXPECT_EQ(RecordField(table[1], 119, 2), "01");
@@ -158,7 +159,7 @@ TEST_F(HiScoresTest, AnEntryCarriesTheGameTypeOfItsGameUnderTheUsualKey) {
   // A game without a type writes the default one.
   game.ScoreType.clear();
   EXPECT_EQ(Enter(600, 10), 0);
-  EXPECT_EQ(RecordField(ReadHiScoreTable(game, 1)[0], 119, 2), "01");
+  EXPECT_EQ(RecordField(ReadHiScoreTable(game, 1, failures)[0], 119, 2), "01");
 }
 
 TEST_F(HiScoresTest, StopOfferingTheDialogAsksAndWritesThePreference) {
@@ -168,10 +169,10 @@ TEST_F(HiScoresTest, StopOfferingTheDialogAsksAndWritesThePreference) {
   EXPECT_TRUE(StopOfferingHiScoreDialog(game));
   EXPECT_FALSE(game.ConfirmEnterHiScores);
   EXPECT_FALSE(Preferences().Read(Pref::ConfirmEnterHiScores));
-  EXPECT_EQ(view.Messages.at(0).Text,
+  EXPECT_EQ(Shown().at(0).Text,
             "The enter Hi-Scores dialog box will not open again.\rIf you want, you can change this option in the "
             "\"Customize\" dialog box.");
-  EXPECT_EQ(view.Messages.at(0).Buttons, TMsgButtons::OKCancel);
+  EXPECT_EQ(Shown().at(0).Buttons, TMsgButtons::OKCancel);
 }
 
 }  // namespace

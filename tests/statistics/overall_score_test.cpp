@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(OverallScoreTest, FirstUpdateWritesTheFiveDisguisedKeysInTheirForms) {
-  UpdateOverallScore(game, 2, "Player 1", 150, 300, false);
+  UpdateOverallScore(game, 2, "Player 1", 150, 300, false, failures);
   const std::string t01 = Plain("Player 1", "T01"), t02 = Plain("Player 1", "T02"), t03 = Plain("Player 1", "T03");
   const std::string gs = Plain("Player 1", "GS-00002"), gt = Plain("Player 1", "GT-00002");
   ASSERT_EQ(t01.size(), 28u);
@@ -58,17 +58,17 @@ TEST_F(OverallScoreTest, FirstUpdateWritesTheFiveDisguisedKeysInTheirForms) {
 TEST_F(OverallScoreTest, AnUpdateReachesTheFileInOneChange) {
   // Five separate writes could be cut after some of them, leaving totals
   // that fail their check, whose remedy deletes every player's scores.
-  UpdateOverallScore(game, 2, "Player 2", 90, 100, false);
+  UpdateOverallScore(game, 2, "Player 2", 90, 100, false, failures);
   for (int level : {2, 3}) {
     SetFileChangeLimitForTests(0);
-    UpdateOverallScore(game, level, "Player 1", 150, 300, false);
+    UpdateOverallScore(game, level, "Player 1", 150, 300, false, failures);
     EXPECT_EQ(FileChangeCount(), 1) << level;
   }
   SetFileChangeLimitForTests(0);
-  UpdateOverallScore(game, 3, "Player 1", 200, 300, false);
+  UpdateOverallScore(game, 3, "Player 1", 200, 300, false, failures);
   EXPECT_EQ(FileChangeCount(), 1);
-  EXPECT_EQ(SumLevelBests(game, "Player 1").Score, 350);
-  EXPECT_EQ(SumLevelBests(game, "Player 2").Score, 90);
+  EXPECT_EQ(SumLevelBests(game, "Player 1", failures).Score, 350);
+  EXPECT_EQ(SumLevelBests(game, "Player 2", failures).Score, 90);
 }
 
 TEST_F(OverallScoreTest, ABestIsReplacedByAHigherScoreOrAnEqualOneInShorterTime) {
@@ -85,42 +85,42 @@ TEST_F(OverallScoreTest, ABestIsReplacedByAHigherScoreOrAnEqualOneInShorterTime)
   };
   for (const TCase& c : cases) {
     DeleteStatisticsFile(DataPath("Stat_glo.dat"));
-    UpdateOverallScore(game, 1, "Player 1", 150, 300, false);
-    UpdateOverallScore(game, 3, "Player 1", 40, 100, false);
-    UpdateOverallScore(game, 1, "Player 1", c.Score, c.Time, c.Force);
+    UpdateOverallScore(game, 1, "Player 1", 150, 300, false, failures);
+    UpdateOverallScore(game, 3, "Player 1", 40, 100, false, failures);
+    UpdateOverallScore(game, 1, "Player 1", c.Score, c.Time, c.Force, failures);
     EXPECT_EQ(Best("Player 1", 1), c.BestAfter) << c.Score << " " << c.Time;
     EXPECT_EQ(Digits(Plain("Player 1", "T01"), 2, 12), FormatNumber(c.TotalAfter, 12)) << c.Score;
     EXPECT_EQ(Digits(Plain("Player 1", "T02"), 1, 12), FormatNumber(c.TimeAfter, 12)) << c.Score;
-    const TLevelBestSums sums = SumLevelBests(game, "Player 1");
+    const TLevelBestSums sums = SumLevelBests(game, "Player 1", failures);
     EXPECT_EQ(sums.Score, c.TotalAfter);
     EXPECT_EQ(sums.Time, c.TimeAfter);
   }
-  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(OverallScoreTest, UpdatesAreIgnoredOutsideTheirRange) {
-  UpdateOverallScore(game, -1, "Player 1", 100, 10, false);
-  UpdateOverallScore(game, 10000, "Player 1", 100, 10, false);
-  UpdateOverallScore(game, 1, "Player 1", -5, 10, true);
+  UpdateOverallScore(game, -1, "Player 1", 100, 10, false, failures);
+  UpdateOverallScore(game, 10000, "Player 1", 100, 10, false, failures);
+  UpdateOverallScore(game, 1, "Player 1", -5, 10, true, failures);
   game.StatisticsDisabled = 1;
-  UpdateOverallScore(game, 1, "Player 1", 100, 10, false);
+  UpdateOverallScore(game, 1, "Player 1", 100, 10, false, failures);
   EXPECT_FALSE(DataExists("Stat_glo.dat"));
 }
 
 TEST_F(OverallScoreTest, HandEditedCheckDeletesTheFileWithTheMessageAndDropsTheUpdate) {
-  UpdateOverallScore(game, 1, "Player 1", 150, 300, false);
-  UpdateOverallScore(game, 1, "Player 2", 100, 300, false);
+  UpdateOverallScore(game, 1, "Player 1", 150, 300, false, failures);
+  UpdateOverallScore(game, 1, "Player 2", 100, 300, false, failures);
   std::string t03 = Plain("Player 1", "T03");
   t03[11] = t03[11] == '9' ? '0' : static_cast<char>(t03[11] + 1);
-  WriteKeyValue(DataPath("Stat_glo.dat"), "Player 1", "T03", DisguiseOverallValue(t03));
+  WriteKeyValue(DataPath("Stat_glo.dat"), "Player 1", "T03", DisguiseOverallValue(t03), failures);
 
-  UpdateOverallScore(game, 1, "Player 1", 180, 200, false);
+  UpdateOverallScore(game, 1, "Player 1", 180, 200, false, failures);
   EXPECT_FALSE(DataExists("Stat_glo.dat"));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kMsgOverallScoresReset});
-  EXPECT_EQ(view.Messages[0].Icon, TMsgIcon::Information);
+  EXPECT_EQ(Shown()[0].Icon, TMsgIcon::Information);
   EXPECT_EQ(view.BusyPauses, std::vector<int>{2000});
   // The next update starts afresh.
-  UpdateOverallScore(game, 1, "Player 1", 90, 200, false);
+  UpdateOverallScore(game, 1, "Player 1", 90, 200, false, failures);
   EXPECT_EQ(Best("Player 1", 1), 90);
 }
 
@@ -132,55 +132,55 @@ TEST_F(OverallScoreTest, DamagedBestsAreFoundByEveryReader) {
   // A best's check, a best's digits, and a time that no longer reads.
   const TCase cases[] = {{"GS-00001", 20}, {"GS-00001", 5}, {"GT-00001", 3}};
   for (const TCase& c : cases) {
-    view.Messages.clear();
+    Shown().clear();
     DeleteStatisticsFile(DataPath("Stat_glo.dat"));
-    UpdateOverallScore(game, 1, "Player 1", 150, 300, false);
+    UpdateOverallScore(game, 1, "Player 1", 150, 300, false, failures);
     std::string plain = Plain("Player 1", c.Key);
     plain[c.Position] = std::string(c.Key) == "GT-00001" ? 'x' : static_cast<char>('0' + (plain[c.Position] - '0' + 1) % 10);
-    WriteKeyValue(DataPath("Stat_glo.dat"), "Player 1", c.Key, DisguiseOverallValue(plain));
-    UpdateOverallScore(game, 1, "Player 1", 10, 10, false);
+    WriteKeyValue(DataPath("Stat_glo.dat"), "Player 1", c.Key, DisguiseOverallValue(plain), failures);
+    UpdateOverallScore(game, 1, "Player 1", 10, 10, false, failures);
     EXPECT_FALSE(DataExists("Stat_glo.dat")) << c.Key << " " << c.Position;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kMsgOverallScoresReset});
   }
   // Digits that do not read are damage for the sums and the ranking too.
-  UpdateOverallScore(game, 1, "Player 1", 150, 300, false);
+  UpdateOverallScore(game, 1, "Player 1", 150, 300, false, failures);
   std::string plain = Plain("Player 1", "GS-00001");
   plain[2] = '-';
-  WriteKeyValue(DataPath("Stat_glo.dat"), "Player 1", "GS-00001", DisguiseOverallValue(plain));
-  view.Messages.clear();
-  EXPECT_TRUE(ReadOverallScores(game).empty());
+  WriteKeyValue(DataPath("Stat_glo.dat"), "Player 1", "GS-00001", DisguiseOverallValue(plain), failures);
+  Shown().clear();
+  EXPECT_TRUE(ReadOverallScores(game, failures).empty());
   EXPECT_FALSE(DataExists("Stat_glo.dat"));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kMsgOverallScoresReset});
 }
 
 TEST_F(OverallScoreTest, RankingByScoreThenShorterTimeThenFileOrder) {
-  UpdateOverallScore(game, 1, "Alice", 100, 500, false);
-  UpdateOverallScore(game, 1, "Bob", 100, 400, false);
-  UpdateOverallScore(game, 1, "Carl", 150, 900, false);
-  UpdateOverallScore(game, 1, "Dora", 60, 100, false);
-  UpdateOverallScore(game, 2, "Dora", 40, 400, false);  // 100 in 500, as Alice
-  UpdateOverallScore(game, 1, "Eve", 0, 10, true);      // zero: not ranked
-  const std::vector<TOverallScore> ranking = ReadOverallScores(game);
+  UpdateOverallScore(game, 1, "Alice", 100, 500, false, failures);
+  UpdateOverallScore(game, 1, "Bob", 100, 400, false, failures);
+  UpdateOverallScore(game, 1, "Carl", 150, 900, false, failures);
+  UpdateOverallScore(game, 1, "Dora", 60, 100, false, failures);
+  UpdateOverallScore(game, 2, "Dora", 40, 400, false, failures);  // 100 in 500, as Alice
+  UpdateOverallScore(game, 1, "Eve", 0, 10, true, failures);      // zero: not ranked
+  const std::vector<TOverallScore> ranking = ReadOverallScores(game, failures);
   std::vector<std::string> order;
   for (const TOverallScore& entry : ranking) order.push_back(entry.Player + " " + std::to_string(entry.Score) + " " +
                                                             std::to_string(entry.Time));
   EXPECT_EQ(order, std::vector<std::string>({"Carl 150 900", "Bob 100 400", "Alice 100 500", "Dora 100 500"}));
   EXPECT_EQ(ranking[0].StoredCheck, Stored("Carl", "T03"));
-  EXPECT_TRUE(ReadOverallScores(game).size() == 4 && view.Messages.empty());
+  EXPECT_TRUE(ReadOverallScores(game, failures).size() == 4 && Shown().empty());
 }
 
 TEST_F(OverallScoreTest, MissingFileGivesNoRankingAndZeroSums) {
-  EXPECT_TRUE(ReadOverallScores(game).empty());
-  const TLevelBestSums sums = SumLevelBests(game, "Player 1");
+  EXPECT_TRUE(ReadOverallScores(game, failures).empty());
+  const TLevelBestSums sums = SumLevelBests(game, "Player 1", failures);
   EXPECT_EQ(sums.Score, 0);
   EXPECT_FALSE(sums.Damaged);
-  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(OverallScoreTest, PlayerNamesWithBlanksKeepThemInTheirSections) {
-  UpdateOverallScore(game, 1, "Ann Lee Smith", 70, 30, false);
+  UpdateOverallScore(game, 1, "Ann Lee Smith", 70, 30, false, failures);
   EXPECT_NE(Data("Stat_glo.dat").find("\r\n[Ann Lee Smith]\r\n"), std::string::npos);
-  EXPECT_EQ(ReadOverallScores(game).at(0).Player, "Ann Lee Smith");
+  EXPECT_EQ(ReadOverallScores(game, failures).at(0).Player, "Ann Lee Smith");
 }
 
 }  // namespace

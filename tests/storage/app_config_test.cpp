@@ -52,7 +52,7 @@ TEST_F(AppConfigTest, FirstStartCreatesFoldDatAndUsesTheDataRootAsDataFolder) {
   ShutdownApplicationConfig();
   EXPECT_FALSE(HasApplicationConfig());
   EXPECT_THROW(ApplicationConfig(), EVornixError);
-  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(AppConfigTest, TheDataRootFollowsTheEnvironment) {

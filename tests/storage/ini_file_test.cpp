@@ -227,14 +227,18 @@ TEST_F(IniFileTest, AFileFarTooLargeIsRefusedWithAMessageAndKeptWhole) {
   Put("cnfg.dat", huge);
   EXPECT_EQ(ini.ReadInteger("Preference", "Level", 1), 1);
   EXPECT_FALSE(ini.SectionExists("Preference"));
+  // The warning waits for the window's side, which shows it.
+  failures = TakeProfileFileFailures();
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"文件太大, 不能使用: " + Path("cnfg.dat")}));
+  EXPECT_EQ(Shown()[0].Icon, TMsgIcon::Warning);
   EXPECT_THROW(ini.WriteInteger("Preference", "Level", 2), EIniFileError);
   TMemIniFile layout(Path("cnfg.dat"));
   layout.WriteString("Preference", "Level", "2");
   EXPECT_THROW(layout.UpdateFile(), EIniFileError);
   EXPECT_EQ(Get("cnfg.dat"), huge);
   EXPECT_TRUE(TempFiles().empty());
-  EXPECT_EQ(view.Messages.size(), 1u);  // once a run, not at every read
+  failures = TakeProfileFileFailures();
+  EXPECT_EQ(Shown().size(), 1u);  // once a run, not at every read
 
   // Cut back to a size the game writes, the file is used again.
   Put("cnfg.dat", "[Preference]" + C + "Level=3" + C);

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(PlayersTest, TheFirstStartStoresThreePlayersWithPlayer1Current) {
-  EXPECT_EQ(StartUpPlayer(prefs), "Player 1");
+  EXPECT_EQ(StartUpPlayer(prefs, failures), "Player 1");
   EXPECT_EQ(Get("cnfg.dat"), "[Preference]" + C + "UserDefault=Player 1" + C + "[Users]" + C +
                                  "User001=Player 1" + C + "User002=Player 2" + C + "User003=Player 3" + C);
   EXPECT_EQ(prefs.Read(Pref::Level), 1);  // and every other default stays as the table says
@@ -27,7 +27,7 @@ TEST_F(PlayersTest, TheFirstStartStoresThreePlayersWithPlayer1Current) {
   // Later starts keep the current player and the list.
   SetCurrentPlayer(prefs, "Player 2");
   WritePlayers(prefs, {"Player 2"});
-  EXPECT_EQ(StartUpPlayer(prefs), "Player 2");
+  EXPECT_EQ(StartUpPlayer(prefs, failures), "Player 2");
   EXPECT_EQ(ReadPlayers(prefs), (std::vector<std::string>{"Player 2"}));
 }
 
@@ -40,7 +40,7 @@ TEST_F(PlayersTest, StoredNamesWithForbiddenCharactersAreMadeSafeThroughoutAtSta
   Put("Stat_glo.dat", "[Version]" + C + "VOvS=0300" + C + C + "[[Player 1]]" + C + "T01=x" + C);
   Put("Stat_prg_[Player 1].dat", "prog");
 
-  EXPECT_EQ(StartUpPlayer(prefs), "_Player 1_");
+  EXPECT_EQ(StartUpPlayer(prefs, failures), "_Player 1_");
   EXPECT_EQ(ReadPlayers(prefs), (std::vector<std::string>{"_Player 1_", "Bob", "a_b"}));
   EXPECT_EQ(Get("Stat.dat"), "[00001]" + C + "_Player 1_=1" + C + "Bob=2" + C + "a_b=3" + C);
   EXPECT_EQ(Get("Stat_glo.dat"), "[Version]" + C + "VOvS=0300" + C + C + "[_Player 1_]" + C + "T01=x" + C);
@@ -49,16 +49,16 @@ TEST_F(PlayersTest, StoredNamesWithForbiddenCharactersAreMadeSafeThroughoutAtSta
             (std::vector<std::string>{RenameForbiddenNameMessage("_Player 1_"), RenameForbiddenNameMessage("a_b")}));
 
   // Safe names are left alone, and a made-safe name never takes another's.
-  view.Messages.clear();
-  EXPECT_EQ(StartUpPlayer(prefs), "_Player 1_");
-  EXPECT_TRUE(view.Messages.empty());
+  Shown().clear();
+  EXPECT_EQ(StartUpPlayer(prefs, failures), "_Player 1_");
+  EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(SafePlayerName("a:b", {"a_b", "a_b 2"}), "a_b 3");
 
   // A preferences file that cannot be written still never gives the game a
   // forbidden name.
   Put("cnfg.dat", "[Preference]" + C + "UserDefault=x|y" + C);
   SetReplacementRenameForTests([](const char*, const char*) { return -1; });
-  const std::string player = StartUpPlayer(prefs);
+  const std::string player = StartUpPlayer(prefs, failures);
   SetReplacementRenameForTests(nullptr);
   EXPECT_EQ(player, "x_y");
   EXPECT_EQ(CurrentPlayer(prefs), "x|y");  // the file as it was
@@ -172,7 +172,7 @@ TEST_F(RenamePlayerTest, ARenameFollowsTheNameThroughEveryFileAndLeavesLongerNam
   label.Value = 99;
   std::vector<int64_t> shown;
   label.Show = [&shown](int64_t value) { shown.push_back(value); };
-  EXPECT_TRUE(RenamePlayer(folder.Path(), "Al", &label, "Alan"));
+  EXPECT_TRUE(RenamePlayer(folder.Path(), "Al", &label, "Alan", failures));
   ExpectRenamed();
   EXPECT_FALSE(folder.Exists("Stat_prg_Al.dat"));
   EXPECT_EQ(Get("Stat_prg_Alan.dat"), "\"\"x\x96");
@@ -183,7 +183,7 @@ TEST_F(RenamePlayerTest, ARenameFollowsTheNameThroughEveryFileAndLeavesLongerNam
   EXPECT_EQ(shown.back(), label.Value);
   EXPECT_GT(label.Value, 0);
   EXPECT_EQ(view.BusyDepth, 0);
-  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(Shown().empty());
   EXPECT_TRUE(TempFiles().empty());
 }
 
@@ -198,13 +198,13 @@ TEST_F(RenamePlayerTest, ARenameCutShortAtAnyFileIsCompletedAtTheNextStart) {
     SetUp();
     ::unlink(Path("Stat_prg_Alan.dat").c_str());
     Put("cnfg.dat", players);
-    if (!RunKilledBeforeFileChange(change, [&] { RenamePlayer(folder.Path(), "Al", nullptr, "Alan"); })) break;
+    if (!RunKilledBeforeFileChange(change, [&] { RenamePlayer(folder.Path(), "Al", nullptr, "Alan", failures); })) break;
     if (change == 1) {  // killed before the journal: the rename never began
-      EXPECT_EQ(StartUpPlayer(prefs), "Al");
+      EXPECT_EQ(StartUpPlayer(prefs, failures), "Al");
       EXPECT_EQ(Get(kStatFileName), ReadFixture(std::string("rename_before_") + kStatFileName));
       continue;
     }
-    EXPECT_EQ(StartUpPlayer(prefs), "Alan");
+    EXPECT_EQ(StartUpPlayer(prefs, failures), "Alan");
     ExpectRenamed();
     EXPECT_EQ(ReadPlayers(prefs), (std::vector<std::string>{"Alice", "Alan"}));
     EXPECT_EQ(Get("Stat_prg_Alan.dat"), "\"\"x\x96");
@@ -216,14 +216,14 @@ TEST_F(RenamePlayerTest, ARenameCutShortAtAnyFileIsCompletedAtTheNextStart) {
   // A journal that is not ours in form is dropped, nothing renamed.
   SetUp();
   Put(kRenameJournalFileName, "Rename" + C + "Al" + C);
-  EXPECT_FALSE(CompleteInterruptedRename(folder.Path()));
+  EXPECT_FALSE(CompleteInterruptedRename(folder.Path(), failures));
   EXPECT_FALSE(folder.Exists(kRenameJournalFileName));
   EXPECT_EQ(Get("Stat_prg_Al.dat"), "\"\"x\x96");
 }
 
 TEST_F(RenamePlayerTest, AProgressionFileOfTheNewNameIsNeverOverwritten) {
   Put("Stat_prg_Alan.dat", "kept");
-  EXPECT_FALSE(RenamePlayer(folder.Path(), "Al", nullptr, "Alan"));
+  EXPECT_FALSE(RenamePlayer(folder.Path(), "Al", nullptr, "Alan", failures));
   ExpectRenamed();  // the other files still follow the new name
   EXPECT_EQ(Get("Stat_prg_Alan.dat"), "kept");
   EXPECT_EQ(Get("Stat_prg_Al.dat"), "\"\"x\x96");
@@ -233,17 +233,17 @@ TEST_F(RenamePlayerTest, AProgressionFileOfTheNewNameIsNeverOverwritten) {
 
 TEST_F(RenamePlayerTest, AnUnsafeNameNeverReachesTheFileSystem) {
   folder.Write("outside/keep.txt", "x");
-  EXPECT_TRUE(RenamePlayer(folder.Path(), "Al", nullptr, "../outside/Al"));
+  EXPECT_TRUE(RenamePlayer(folder.Path(), "Al", nullptr, "../outside/Al", failures));
   EXPECT_EQ(Get("Stat_prg_Al.dat"), "\"\"x\x96");
   EXPECT_EQ(folder.List("outside"), (std::vector<std::string>{"keep.txt"}));
 }
 
 TEST_F(RenamePlayerTest, ARenameThatKeepsTheNameChangesNothing) {
-  EXPECT_TRUE(RenamePlayer(folder.Path(), "Al", nullptr, "Al"));
+  EXPECT_TRUE(RenamePlayer(folder.Path(), "Al", nullptr, "Al", failures));
   for (const char* name : {kStatFileName, kStatLogFileName, kStatScoresFileName})
     EXPECT_EQ(Get(name), ReadFixture(std::string("rename_before_") + name));
   EXPECT_EQ(Get("Stat_prg_Al.dat"), "\"\"x\x96");
-  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(Shown().empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The preferences table, the readers of each form and the advisory switch.
+// The preferences table, the readers of each form and the advisory switch
+// (shown by tests/session/advisory_message_test.cpp).
 #include "storage/preferences.h"
 
 #include <set>
@@ -149,26 +150,6 @@ TEST_F(PreferencesTest, GameTypeCopiesTakeThePlainValues) {
   EXPECT_EQ(ini.ReadString("Preference", "01_Automatic_Tile_Size", ""), "N");
   EXPECT_TRUE(ini.ValueExists("Preference", "01_Customized_Grid_Set"));
   EXPECT_TRUE(ini.ValueExists("Preference", "01_Additional_Grid_Set"));
-}
-
-TEST_F(PreferencesTest, AnAdvisoryMessageShowsUntilTheUserDeclinesIt) {
-  const std::string text = "At this time your video driver supports 256 colors or less.";
-  ShowAdvisoryMessage(prefs, text, Pref::Screen_Under_256_Colors, 3);
-  ASSERT_EQ(view.Advisories.size(), 1u);
-  EXPECT_EQ(view.Advisories[0].Text, text);
-  EXPECT_EQ(view.Advisories[0].Page, 3);
-  EXPECT_TRUE(prefs.ShowsMessage(Pref::Screen_Under_256_Colors));
-
-  view.AdvisoryTicks.push_back(true);
-  ShowAdvisoryMessage(prefs, text, Pref::Screen_Under_256_Colors, 3);
-  EXPECT_EQ(Get("cnfg.dat"), "[Show_Messages]" + C + "Screen_Under_256_Colors=N" + C);
-  ShowAdvisoryMessage(prefs, text, Pref::Screen_Under_256_Colors, 3);
-  EXPECT_EQ(view.Advisories.size(), 2u);
-
-  // Any value but "N" shows it again.
-  Put("cnfg.dat", "[show_messages]" + C + "screen_under_256_colors=no" + C);
-  ShowAdvisoryMessage(prefs, text, Pref::Screen_Under_256_Colors, 3);
-  EXPECT_EQ(view.Advisories.size(), 3u);
 }
 
 TEST_F(PreferencesTest, ADamagedFileGivesDefaultsWhereItCannotBeReadAndKeepsTheRest) {

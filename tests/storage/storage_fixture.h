@@ -26,12 +26,20 @@ protected:
       if (name.rfind("rpl", 0) == 0) left.push_back(name);
     return left;
   }
-  std::vector<std::string> MessageTexts() const {
+  // What the routines handed back, shown as the layer above shows it, after
+  // what the view already showed.
+  std::vector<TShownMessage>& Shown() {
+    ShowFailures(view, failures);
+    failures.clear();
+    return view.Messages;
+  }
+  std::vector<std::string> MessageTexts() {
     std::vector<std::string> texts;
-    for (const auto& m : view.Messages) texts.push_back(m.Text);
+    for (const auto& m : Shown()) texts.push_back(m.Text);
     return texts;
   }
 
   TTempFolder folder;
   TFakeView view;
+  TFailures failures;  // what the routines under test handed back
 };

@@ -2,6 +2,7 @@
 #include "storage/util_ini.h"
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -36,19 +37,19 @@ TEST_F(UtilIniTest, MissingFileReadsGiveDefaultsAndWritesFailWithOpenError) {
   EXPECT_TRUE(ListSections(file).empty());
   EXPECT_TRUE(ListSectionKeys(file, "00001").empty());
 
-  EXPECT_THROW(WriteKeyValue(file, "00001", "Al", "x"), EFOpenError);
+  EXPECT_THROW(WriteKeyValue(file, "00001", "Al", "x", failures), EFOpenError);
   EXPECT_THROW(AppendSection(file, "00001", {"Al"}, {"x"}), EFOpenError);
-  EXPECT_THROW(OverwriteSectionValues(file, "00001", {"Al"}, {"x"}), EFOpenError);
+  EXPECT_THROW(OverwriteSectionValues(file, "00001", {"Al"}, {"x"}, failures), EFOpenError);
   try {
     AppendSection(file, "00001", {"Al"}, {"x"});
   } catch (const EFOpenError& e) {
     EXPECT_STREQ(e.what(), "Open error");
   }
-  EXPECT_FALSE(RewriteSection(file, "00001", {"Al"}, {"x"}));
-  EXPECT_FALSE(ReplaceColumnText(file, 1, "Al", nullptr, "Bo"));
+  EXPECT_FALSE(RewriteSection(file, "00001", {"Al"}, {"x"}, failures));
+  EXPECT_FALSE(ReplaceColumnText(file, 1, "Al", nullptr, "Bo", failures));
   EXPECT_FALSE(folder.Exists("Stat.dat"));
   EXPECT_TRUE(TempFiles().empty());
-  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(Shown().empty());
 }
 
 // --- Finding sections -------------------------------------------------------
@@ -69,8 +70,8 @@ TEST_F(UtilIniTest, SectionsAreFoundOnlyByWholeHeaderLines) {
   EXPECT_EQ(ReadKeyValue(path, "Player 1", "-", "T01").Value, "mine");
   EXPECT_EQ(ReadSectionValues(path, "Player 1", {"T01"}, {"-"}).Values, (std::vector<std::string>{"mine"}));
   EXPECT_EQ(ListSectionKeys(path, "Player 1"), (std::vector<std::string>{"T01"}));
-  WriteKeyValue(path, "Player 1", "T01", "MINE");
-  WriteKeyValues(path, "Player 1", {"T01", "T02"}, {"MINE", "x"});
+  WriteKeyValue(path, "Player 1", "T01", "MINE", failures);
+  WriteKeyValues(path, "Player 1", {"T01", "T02"}, {"MINE", "x"}, failures);
   EXPECT_EQ(Get("Stat_glo.dat"), text.substr(0, text.size() - 6) + "MINE" + C + "T02=x" + C + C);
 
   // A header line may end with a lone CR or LF, or with the file.
@@ -166,21 +167,21 @@ TEST_F(UtilIniTest, ListsGiveSectionsAndKeysInFileOrder) {
 TEST_F(UtilIniTest, WriteKeyValueOfAnExistingKeyWritesOnlyTheValueBytesInPlace) {
   PutFixture("Stat.dat", "sections.dat");
   const ino_t before = Inode(file);
-  WriteKeyValue(file, "00002", "Bob", "000010 000000");
+  WriteKeyValue(file, "00002", "Bob", "000010 000000", failures);
   EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections_in_place.dat"));
   EXPECT_EQ(Inode(file), before);  // the same file, not a replacement
 }
 
 TEST_F(UtilIniTest, WriteKeyValueOfANewKeyRewritesTheSectionWithTheNewPairLast) {
   PutFixture("Stat.dat", "sections.dat");
-  WriteKeyValue(file, "00001", "Carol", "000000 000000");
+  WriteKeyValue(file, "00001", "Carol", "000000 000000", failures);
   EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections_new_key.dat"));
   EXPECT_TRUE(TempFiles().empty());
 }
 
 TEST_F(UtilIniTest, WriteKeyValueOfANewSectionAppendsIt) {
   PutFixture("Stat.dat", "sections.dat");
-  WriteKeyValue(file, "00003", "Eve", "000005 000005");
+  WriteKeyValue(file, "00003", "Eve", "000005 000005", failures);
   EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections.dat") + C + "[00003]" + C + "Eve=000005 000005" + C);
 }
 
@@ -194,7 +195,7 @@ TEST_F(UtilIniTest, WriteKeyValueOfAnotherLengthReplacesExactlyTheStoredValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     Put("Stat.dat", start);
-    WriteKeyValue(file, "00001", "Al", c.value);
+    WriteKeyValue(file, "00001", "Al", c.value, failures);
     EXPECT_EQ(Get("Stat.dat"), "[00001]" + C + c.line + C + "Bob=6" + C);
   }
   EXPECT_TRUE(TempFiles().empty());
@@ -204,7 +205,7 @@ TEST_F(UtilIniTest, WriteKeyValueKeepsOtherValuesExactlyWhenAddingAKey) {
   // Hi-score slots begin with blanks; a rewrite must not touch them.
   const std::string empty = std::string(121, ' ') + "x";
   Put("Stat.dat", "[00001]" + C + "01-01=" + empty + C + "odd" + C + C + C + "[00002]" + C + "k=v" + C);
-  WriteKeyValue(file, "00001", "02-01", "new");
+  WriteKeyValue(file, "00001", "02-01", "new", failures);
   EXPECT_EQ(Get("Stat.dat"),
             "[00001]" + C + "01-01=" + empty + C + "odd" + C + "02-01=new" + C + C + "[00002]" + C + "k=v" + C);
 }
@@ -226,17 +227,17 @@ TEST_F(UtilIniTest, WriteKeyValuesLeavesTheBytesOfTheWritesOneByOneInOneReplacem
   for (const std::string& start : starts) {
     SCOPED_TRACE(start);
     Put("one_by_one.dat", start);
-    for (size_t i = 0; i < keys.size(); ++i) WriteKeyValue(Path("one_by_one.dat"), "Al", keys[i], values[i]);
+    for (size_t i = 0; i < keys.size(); ++i) WriteKeyValue(Path("one_by_one.dat"), "Al", keys[i], values[i], failures);
     Put("Stat.dat", start);
     const ino_t before = Inode(file);
     SetFileChangeLimitForTests(0);
-    EXPECT_TRUE(WriteKeyValues(file, "Al", keys, values));
+    EXPECT_TRUE(WriteKeyValues(file, "Al", keys, values, failures));
     EXPECT_EQ(FileChangeCount(), 1);
     EXPECT_NE(Inode(file), before);  // a replacement, never a write in place
     EXPECT_EQ(Get("Stat.dat"), Get("one_by_one.dat"));
   }
   EXPECT_TRUE(TempFiles().empty());
-  EXPECT_THROW(WriteKeyValues(Path("missing.dat"), "Al", keys, values), EFOpenError);
+  EXPECT_THROW(WriteKeyValues(Path("missing.dat"), "Al", keys, values, failures), EFOpenError);
 }
 
 TEST_F(UtilIniTest, InPlaceWriteInALargeFileChangesOnlyTheValue) {
@@ -248,7 +249,7 @@ TEST_F(UtilIniTest, InPlaceWriteInALargeFileChangesOnlyTheValue) {
   Put("Stat.dat", text);
   ASSERT_GT(text.size(), 8 * kSectionBlockSize);
   const std::string value(67, '#');
-  WriteKeyValue(file, "10037", "Player29", value);
+  WriteKeyValue(file, "10037", "Player29", value, failures);
   const std::string key = "[10037]";
   const size_t line = text.find("Player29=", text.find(key));
   std::string expected = text;
@@ -261,33 +262,33 @@ TEST_F(UtilIniTest, InPlaceWriteInALargeFileChangesOnlyTheValue) {
 
 TEST_F(UtilIniTest, RewriteSectionOfTheLastSectionEndsWithThePairsAndOneEmptyLine) {
   PutFixture("Stat.dat", "sections.dat");
-  EXPECT_TRUE(RewriteSection(file, "00002", {"Bob", "Dan"}, {"000001 000001", "000002 000002"}));
+  EXPECT_TRUE(RewriteSection(file, "00002", {"Bob", "Dan"}, {"000001 000001", "000002 000002"}, failures));
   EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections_rewrite_last.dat"));
   EXPECT_TRUE(TempFiles().empty());
 }
 
 TEST_F(UtilIniTest, RewriteSectionKeepsTheSectionsAroundIt) {
   Put("Stat.dat", "[A]" + C + "a=1" + C + "[B]" + C + "b=1" + C + "b2=2" + C + C + C + "[C]" + C + "c=1");
-  EXPECT_TRUE(RewriteSection(file, "B", {"x"}, {"9"}));
+  EXPECT_TRUE(RewriteSection(file, "B", {"x"}, {"9"}, failures));
   EXPECT_EQ(Get("Stat.dat"), "[A]" + C + "a=1" + C + "[B]" + C + "x=9" + C + C + "[C]" + C + "c=1");
 
   // A section whose header is followed directly by the next one.
   Put("Stat.dat", "[A]" + C + "[B]" + C + "b=1" + C);
-  EXPECT_TRUE(RewriteSection(file, "A", {"a"}, {"1"}));
+  EXPECT_TRUE(RewriteSection(file, "A", {"a"}, {"1"}, failures));
   EXPECT_EQ(Get("Stat.dat"), "[A]" + C + "a=1" + C + C + "[B]" + C + "b=1" + C);
 
   // A header at the very end of the file, without its line end.
   Put("Stat.dat", "[A]" + C + "a=1" + C + "[B]");
-  EXPECT_TRUE(RewriteSection(file, "B", {"b"}, {"2"}));
+  EXPECT_TRUE(RewriteSection(file, "B", {"b"}, {"2"}, failures));
   EXPECT_EQ(Get("Stat.dat"), "[A]" + C + "a=1" + C + "[B]" + C + "b=2" + C + C);
 }
 
 TEST_F(UtilIniTest, RewriteSectionOfAnAbsentSectionChangesNothing) {
   PutFixture("Stat.dat", "sections.dat");
-  EXPECT_FALSE(RewriteSection(file, "00009", {"a"}, {"1"}));
+  EXPECT_FALSE(RewriteSection(file, "00009", {"a"}, {"1"}, failures));
   EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections.dat"));
   EXPECT_TRUE(TempFiles().empty());
-  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(UtilIniTest, AppendSectionAddsALineEndTheHeaderAndThePairs) {
@@ -299,7 +300,7 @@ TEST_F(UtilIniTest, AppendSectionAddsALineEndTheHeaderAndThePairs) {
 TEST_F(UtilIniTest, OverwriteSectionValuesWritesOverTheStoredLinesInPlace) {
   PutFixture("Stat.dat", "sections.dat");
   const ino_t before = Inode(file);
-  OverwriteSectionValues(file, "00001", {"Alice", "Al"}, {"999999 999999", "888888 888888"});
+  OverwriteSectionValues(file, "00001", {"Alice", "Al"}, {"999999 999999", "888888 888888"}, failures);
   std::string expected = ReadFixture("sections.dat");
   expected.replace(expected.find("Alice=") + 6, 13, "999999 999999");
   expected.replace(expected.find("Al=") + 3, 13, "888888 888888");
@@ -309,19 +310,52 @@ TEST_F(UtilIniTest, OverwriteSectionValuesWritesOverTheStoredLinesInPlace) {
 
 TEST_F(UtilIniTest, OverwriteSectionValuesOfOtherLengthsReplacesOnlyTheLinesTheyCover) {
   PutFixture("Stat.dat", "sections.dat");
-  OverwriteSectionValues(file, "00001", {"Zed", "Al"}, {"000007 000007", "000008 000008"});
+  OverwriteSectionValues(file, "00001", {"Zed", "Al"}, {"000007 000007", "000008 000008"}, failures);
   EXPECT_EQ(Get("Stat.dat"), ReadFixture("sections_overwrite.dat"));
 
   // More pairs than the section has lines: the whole body is replaced and
   // the next section stays whole.
   Put("Stat.dat", "[T]" + C + "01-01=a" + C + "[U]" + C + "u=1" + C);
-  OverwriteSectionValues(file, "T", {"01-01", "01-02"}, {"b", "c"});
+  OverwriteSectionValues(file, "T", {"01-01", "01-02"}, {"b", "c"}, failures);
   EXPECT_EQ(Get("Stat.dat"), "[T]" + C + "01-01=b" + C + "01-02=c" + C + "[U]" + C + "u=1" + C);
 
   // A missing section is appended.
-  OverwriteSectionValues(file, "V", {"v"}, {"1"});
+  OverwriteSectionValues(file, "V", {"v"}, {"1"}, failures);
   EXPECT_EQ(Get("Stat.dat"), "[T]" + C + "01-01=b" + C + "01-02=c" + C + "[U]" + C + "u=1" + C + C + "[V]" + C +
                                  "v=1" + C);
+}
+
+TEST_F(UtilIniTest, SeveralSectionsChangeInOneReplacementWithTheBytesOfOneAtATime) {
+  // Sections out of file order, a longer value, a missing key, a missing
+  // section and one at the end of the file.
+  const std::vector<TSectionPairs> writes = {{"00002", {"Bob", "Dan"}, {"1", "000004 000004"}},
+                                             {"00001", {"Al"}, {"000007 000007"}},
+                                             {"Added", {"x", "y"}, {"1", "2"}}};
+  struct TMode {
+    const char* Name;
+    std::function<void(const TSectionPairs&)> OneAtATime;
+    std::function<bool(const std::vector<TSectionPairs>&)> AllAtOnce;
+  };
+  const TMode modes[] = {
+      {"key values", [&](const TSectionPairs& w) { WriteKeyValues(file, w.Section, w.Keys, w.Values, failures); },
+       [&](const std::vector<TSectionPairs>& all) { return WriteSectionsKeyValues(file, all, failures); }},
+      {"first lines",
+       [&](const TSectionPairs& w) { OverwriteSectionValues(file, w.Section, w.Keys, w.Values, failures); },
+       [&](const std::vector<TSectionPairs>& all) { return OverwriteSectionsValues(file, all, failures); }},
+  };
+  for (const TMode& mode : modes) {
+    SCOPED_TRACE(mode.Name);
+    PutFixture("Stat.dat", "sections.dat");
+    for (const TSectionPairs& w : writes) mode.OneAtATime(w);
+    const std::string oneAtATime = Get("Stat.dat");
+    PutFixture("Stat.dat", "sections.dat");
+    SetFileChangeLimitForTests(0);
+    EXPECT_TRUE(mode.AllAtOnce(writes));
+    EXPECT_EQ(FileChangeCount(), 1);
+    EXPECT_EQ(Get("Stat.dat"), oneAtATime);
+    EXPECT_TRUE(TempFiles().empty());
+  }
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 // --- Replacing column text --------------------------------------------------
@@ -329,13 +363,13 @@ TEST_F(UtilIniTest, OverwriteSectionValuesOfOtherLengthsReplacesOnlyTheLinesThey
 TEST_F(UtilIniTest, ReplaceColumnTextReplacesTheSpanAndWritesEveryLineWithCrLf) {
   Put("Stat.dat", "xxAl=1" + C + "xxAlice=2\n" + "xxBob=3\r" + "Al=4" + C + "xxAl" + C + "xxA" + C + C +
                       "xxAl=end");
-  EXPECT_TRUE(ReplaceColumnText(file, 3, "Al", nullptr, "Alan"));
+  EXPECT_TRUE(ReplaceColumnText(file, 3, "Al", nullptr, "Alan", failures));
   // The old text at the beginning of a longer text is replaced as well.
   EXPECT_EQ(Get("Stat.dat"), "xxAlan=1" + C + "xxAlanice=2" + C + "xxBob=3" + C + "Al=4" + C + "xxAlan" + C +
                                  "xxA" + C + C + "xxAlan=end" + C);
   EXPECT_TRUE(TempFiles().empty());
-  EXPECT_EQ(view.BusyCount, 1);
-  EXPECT_EQ(view.BusyDepth, 0);
+  EXPECT_TRUE(failures.empty());
+  // The busy pointer of a rename: tests/gui/dialogs_players_test.cpp.
 }
 
 TEST_F(UtilIniTest, ReplaceColumnTextCountsLinesOnTheProgressLabel) {
@@ -346,7 +380,7 @@ TEST_F(UtilIniTest, ReplaceColumnTextCountsLinesOnTheProgressLabel) {
   TProgressLabel label;
   label.Value = 5;  // a series goes on counting
   label.Show = [&shown](int64_t value) { shown.push_back(value); };
-  EXPECT_TRUE(ReplaceColumnText(file, 1, "none", &label, "x"));
+  EXPECT_TRUE(ReplaceColumnText(file, 1, "none", &label, "x", failures));
   EXPECT_EQ(label.Value, 30);
   EXPECT_EQ(shown, (std::vector<int64_t>{15, 25, 30}));
   EXPECT_EQ(Get("Stat.dat"), text);
@@ -355,7 +389,7 @@ TEST_F(UtilIniTest, ReplaceColumnTextCountsLinesOnTheProgressLabel) {
 TEST_F(UtilIniTest, ReplaceColumnTextKeepsTheFilesPermissions) {
   Put("Stat.dat", "Al=1" + C);
   ::chmod(file.c_str(), 0640);
-  EXPECT_TRUE(ReplaceColumnText(file, 1, "Al=", nullptr, "Bo="));
+  EXPECT_TRUE(ReplaceColumnText(file, 1, "Al=", nullptr, "Bo=", failures));
   struct stat st {};
   ::stat(file.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -378,13 +412,13 @@ protected:
 TEST_F(FailingRenameTest, AFailedRenameIsShownAndLeavesTheOldFileWhole) {
   PutFixture("Stat.dat", "sections.dat");
   const std::string original = ReadFixture("sections.dat");
-  EXPECT_FALSE(RewriteSection(file, "00002", {"Bob"}, {"1"}));
-  EXPECT_FALSE(ReplaceColumnText(file, 1, "Bob", nullptr, "Rob"));
-  WriteKeyValue(file, "00001", "Carol", "1");
+  EXPECT_FALSE(RewriteSection(file, "00002", {"Bob"}, {"1"}, failures));
+  EXPECT_FALSE(ReplaceColumnText(file, 1, "Bob", nullptr, "Rob", failures));
+  WriteKeyValue(file, "00001", "Carol", "1", failures);
   EXPECT_EQ(Get("Stat.dat"), original);
   EXPECT_TRUE(TempFiles().empty());
-  ASSERT_EQ(view.Messages.size(), 3u);
-  for (const TShownMessage& message : view.Messages) {
+  ASSERT_EQ(Shown().size(), 3u);
+  for (const TShownMessage& message : Shown()) {
     const std::string prefix = "Error in renaming the file: " + folder.Path() + "rpl";
     EXPECT_EQ(message.Text.substr(0, prefix.size()), prefix);
     const std::string suffix = ".tmp\rto: " + file;
@@ -406,7 +440,7 @@ TEST_F(UtilIniTest, AFullDiskShowsTheWriteErrorAndKeepsTheOldFile) {
   rlimit small = old;
   small.rlim_cur = 64 * 1024;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool rewritten = ReplaceColumnText(file, 1, "Player", nullptr, "Gamer");
+  const bool rewritten = ReplaceColumnText(file, 1, "Player", nullptr, "Gamer", failures);
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -418,9 +452,9 @@ TEST_F(UtilIniTest, AFullDiskShowsTheWriteErrorAndKeepsTheOldFile) {
 
 TEST_F(UtilIniTest, ATempFileThatCannotBeCreatedIsShown) {
   const std::string missing = Path("no such folder/Stat.dat");
-  EXPECT_FALSE(RewriteSection(missing, "00001", {"a"}, {"1"}));
+  EXPECT_FALSE(RewriteSection(missing, "00001", {"a"}, {"1"}, failures));
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error creating temp file."}));
-  EXPECT_EQ(view.Messages[0].Icon, TMsgIcon::Information);
+  EXPECT_EQ(Shown()[0].Icon, TMsgIcon::Information);
 }
 
 }  // namespace

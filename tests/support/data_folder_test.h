@@ -13,6 +13,7 @@
 
 #include "engine/game_clock.h"
 #include "engine/sudoku_class.h"
+#include "shared/failure.h"
 #include "storage/app_config.h"
 #include "support/fake_view.h"
 #include "support/temp_folder.h"
@@ -59,14 +60,22 @@ protected:
     return static_cast<bool>(in);
   }
 
-  std::vector<std::string> MessageTexts() const {
+  // What the routines handed back, shown as the layer above shows it, after
+  // what the view already showed.
+  std::vector<TShownMessage>& Shown() {
+    ShowFailures(view, failures);
+    failures.clear();
+    return view.Messages;
+  }
+  std::vector<std::string> MessageTexts() {
     std::vector<std::string> texts;
-    for (const auto& m : view.Messages) texts.push_back(m.Text);
+    for (const auto& m : Shown()) texts.push_back(m.Text);
     return texts;
   }
 
   TTempFolder folder;
   TFakeView view;
+  TFailures failures;  // what the routines under test handed back
   TFixedClock clock;
   TSudoku_Interface game;
 

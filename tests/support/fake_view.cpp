@@ -1,9 +1,5 @@
 #include "support/fake_view.h"
 
-TFakeView::TFakeView() : previous_(SetCurrentView(this)) {}
-
-TFakeView::~TFakeView() { SetCurrentView(previous_); }
-
 TMsgAnswer TFakeView::ShowMessage(const std::string& text, TMsgIcon icon, TMsgButtons buttons) {
   Messages.push_back({text, icon, buttons});
   if (DuringMessage) {

@@ -2,9 +2,8 @@
 // A scripted view for tests: the board picture, the window shell and the
 // questions of the seam in one, with queued answers for message boxes and a
 // record of everything the core showed. A test hands it to its game record
-// (AttachView) as the main window hands over its own view; for its lifetime
-// it is also the installed view of the few storage routines that still look
-// it up (CurrentView).
+// (AttachView) as the main window hands over its own view, or passes it where
+// a routine takes the questions or the window shell.
 #include <deque>
 #include <functional>
 #include <string>
@@ -20,8 +19,6 @@ struct TShownMessage {
 
 class TFakeView : public TGameView {
 public:
-  TFakeView();
-  ~TFakeView() override;
 
   TMsgAnswer ShowMessage(const std::string& text, TMsgIcon icon, TMsgButtons buttons) override;
   void SetBusyCursor(bool busy) override;
@@ -117,7 +114,4 @@ public:
   // that draws random numbers, a click or a close during the animation).
   std::function<void()> DuringBackground;
   std::function<void()> DuringAnimation;
-
-private:
-  TGameView* previous_;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
@@ -27,15 +28,27 @@ T* Placed(T* widget, const char* name, const QRect& at) {
   return widget;
 }
 
-// An item as the lists show it: its caption without the "(&X)" of the menus
-// (the tool tip where the caption says nothing, as for the clear button and
-// the level button, whose caption follows the level).
+// An item as the lists show it: its caption without the "(&X)" of the menus;
+// the tool tip where the caption says nothing (the clear button); the level
+// button apart from the level submenu, the digit buttons apart from digits.
 QString ItemCaption(const TMainAction& row) {
-  QString caption = Utf8(row.Caption);
-  if (row.Kind == TActionKind::LevelButton || caption.trimmed().isEmpty()) caption = Utf8(row.ToolTip);
+  if (row.Kind == TActionKind::LevelButton) return Utf8("级别按钮");
+  QString caption = Utf8(row.Caption).trimmed();
+  if (caption.isEmpty()) caption = Utf8(row.ToolTip);
+  if (caption.size() == 1 && caption.at(0).isDigit()) return Utf8("数字键 ") + caption;
   caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
   caption.remove(QLatin1Char('&'));
-  return caption.trimmed();
+  return caption;
+}
+
+// The item's icon; an empty one of the same size where it has none, so the
+// captions of a list stand in one column.
+QIcon ItemIcon(const TMainAction& row) {
+  const QIcon icon = IconOf(row.Icon);
+  if (!icon.isNull()) return icon;
+  QPixmap blank(16, 16);
+  blank.fill(Qt::transparent);
+  return QIcon(blank);
 }
 
 // A group line drawn above the items that begin a group, as the bar shows it.
@@ -78,14 +91,14 @@ TfrmKCustomizeBars::TfrmKCustomizeBars(QWidget* owner, TCustomizeBarsHost host)
   btnResetBar->setToolTip(Utf8("这个工具栏或菜单恢复原来的项目"));
 
   auto* categoriesLabel = Placed(new QLabel(Utf8("类别(&C):"), this), "lblCategories", QRect(380, 10, 200, 18));
-  lstCategories = Placed(new QListWidget(this), "lstCategories", QRect(380, 30, 200, 130));
+  lstCategories = Placed(new QListWidget(this), "lstCategories", QRect(380, 30, 200, 150));
   for (const TItemCategory& category : ItemCategories()) {
     auto* item = new QListWidgetItem(Utf8(category.Caption), lstCategories);
     item->setData(kRoleName, QString::fromLatin1(category.Id));
   }
   categoriesLabel->setBuddy(lstCategories);
-  auto* commandsLabel = Placed(new QLabel(Utf8("命令(&M):"), this), "lblCommands", QRect(380, 168, 200, 18));
-  lstCommands = Placed(new QListWidget(this), "lstCommands", QRect(380, 188, 200, 164));
+  auto* commandsLabel = Placed(new QLabel(Utf8("命令(&M):"), this), "lblCommands", QRect(380, 188, 200, 18));
+  lstCommands = Placed(new QListWidget(this), "lstCommands", QRect(380, 208, 200, 144));
   lstCommands->setIconSize(QSize(16, 16));
   commandsLabel->setBuddy(lstCommands);
 
@@ -124,7 +137,7 @@ void TfrmKCustomizeBars::ShowBarItems(int selected) {
     const TMainAction* row = FindMainAction(link.ItemName);
     auto* item = new QListWidgetItem(lstBarItems);
     item->setText(row ? ItemCaption(*row) : QString::fromStdString(link.ItemName));
-    if (row) item->setIcon(IconOf(row->Icon));
+    if (row) item->setIcon(ItemIcon(*row));
     item->setData(kRoleName, QString::fromStdString(link.ItemName));
     item->setData(kRoleBeginGroup, link.BeginGroup);
   }
@@ -147,7 +160,7 @@ void TfrmKCustomizeBars::ShowCommands() {
   lstCommands->clear();
   for (const std::string& name : OfferedItems()) {
     const TMainAction& row = *FindMainAction(name);
-    auto* item = new QListWidgetItem(IconOf(row.Icon), ItemCaption(row), lstCommands);
+    auto* item = new QListWidgetItem(ItemIcon(row), ItemCaption(row), lstCommands);
     item->setData(kRoleName, QString::fromStdString(name));
     // An item stands on a bar once.
     const bool onBar =

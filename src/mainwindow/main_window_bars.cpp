@@ -185,6 +185,10 @@ void TfrmKMain::BuildBar(const std::string& name, const std::vector<TItemLink>& 
       widget->addAction(line);
     }
     widget->addAction(item);
+    // The level submenu on a toolbar: the whole button drops the levels down.
+    if (!bar->IsMenu && item->menu())
+      if (auto* button = qobject_cast<QToolButton*>(Toolbar(name)->widgetForAction(item)))
+        button->setPopupMode(QToolButton::InstantPopup);
   }
 }
 

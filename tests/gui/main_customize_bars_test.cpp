@@ -293,3 +293,34 @@ TEST_F(MainWindowTest, TheBarsDialogChangesTheLiveBars) {
   EXPECT_EQ(ReadItemLinks(TMemIniFile(DataPath(kToolbarLayoutFileName)), FindCustomBar("mnuHelp")->Section),
             (std::vector<TItemLink>{{"mnuLevelsDifficult", false}}));
 }
+
+// The dialog offers the main toolbar and the five menus, never the number
+// toolbar; across the categories every command of the window is offered to
+// the toolbar once, and to a menu all but the level button.
+TEST_F(MainWindowTest, TheBarsDialogOffersEveryCommandInOneCategory) {
+  StartWindow(false);
+  WithBarsDialog(*window, [&](TfrmKCustomizeBars& dialog) {
+    std::vector<std::string> bars;
+    for (int i = 0; i < dialog.cboBars->count(); ++i) bars.push_back(dialog.cboBars->itemData(i).toString().toStdString());
+    EXPECT_EQ(bars, (std::vector<std::string>{"ToolbarMain", "mnuFile", "mnuGame", "mnuStatisticsMenu", "mnuTools",
+                                              "mnuHelp"}));
+    for (const char* bar : {"ToolbarMain", "mnuTools"}) {
+      SCOPED_TRACE(bar);
+      ChooseBar(dialog, bar);
+      std::map<std::string, int> offered;
+      for (int i = 0; i < dialog.lstCategories->count(); ++i) {
+        dialog.lstCategories->setCurrentRow(i);
+        for (const std::string& name : dialog.OfferedItems()) ++offered[name];
+      }
+      for (const TMainAction& row : MainActions()) {
+        const bool fits = std::string(bar) == "ToolbarMain" || row.Kind != TActionKind::LevelButton;
+        EXPECT_EQ(offered[row.Name], fits ? 1 : 0) << row.Name;
+      }
+      EXPECT_EQ(offered.size(), MainActions().size());
+    }
+    // The five levels are the favourites.
+    ChooseCommand(dialog, "Favorites", "");
+    EXPECT_EQ(dialog.OfferedItems(), (std::vector<std::string>{"mnuLevelsVeryEasy", "mnuLevelsEasy", "mnuLevelsMedium",
+                                                               "mnuLevelsDifficult", "mnuLevelsVeryDifficult"}));
+  });
+}

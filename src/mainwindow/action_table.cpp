@@ -114,6 +114,35 @@ const std::vector<TMainAction>& MainActions() {
   return rows;
 }
 
+const TMainAction* FindMainAction(const std::string& name) {
+  for (const TMainAction& row : MainActions())
+    if (name == row.Name) return &row;
+  return nullptr;
+}
+
+const std::vector<TItemCategory>& ItemCategories() {
+  static const std::vector<TItemCategory> categories = {
+      {"Default", "默认"}, {"Game", "游戏"}, {"Statistics", "统计"}, {"Favorites", "收藏"},
+      {"Tools", "工具"},   {"Help", "帮助"}, {"File", "文件"},       {"Menus", "菜单"},
+  };
+  return categories;
+}
+
+const char* ItemCategory(const TMainAction& row) {
+  if (row.Kind == K::LevelsSubmenu) return "Menus";
+  switch (row.Place) {
+    case P::FileMenu: return "File";
+    case P::GameMenu: return "Game";
+    case P::LevelsMenu: return "Favorites";
+    case P::StatisticsMenu: return "Statistics";
+    case P::ToolsMenu: return "Tools";
+    case P::HelpMenu: return "Help";
+    case P::MainToolbar:
+    case P::NumberToolbar: return "Default";
+  }
+  return "Default";
+}
+
 bool SuggestMoveEnabled(const TSudoku_Base& game) {
   return IsSuggestMoveEnabled(game);
 }

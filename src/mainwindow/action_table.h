@@ -9,14 +9,16 @@
 // rule it is enabled by; its place and group line put it into its menu or
 // toolbar. A command whose dialog is not there yet keeps the rule
 // NotYetAvailable and no handler: shown, not usable.
+#include <string>
 #include <vector>
 
 class TfrmKMain;
 class TSudoku_Base;
 
-// Where a row shows. Rows of one place keep the table's order. The File menu
-// is built from the stored layout ("tb_data.dat"), whose designed order is
-// the order of the FileMenu rows (DefaultFileMenuLinks).
+// Where a row shows as the window designs it. Rows of one place keep the
+// table's order. The main toolbar and the menus are then built from the
+// stored layout ("tb_data.dat"), where the player may have arranged them
+// otherwise (DesignedItemLinks gives the designed order).
 enum class TActionPlace { FileMenu, GameMenu, LevelsMenu, StatisticsMenu, ToolsMenu, HelpMenu, MainToolbar,
                           NumberToolbar };
 
@@ -73,6 +75,21 @@ struct TMainAction {
 
 // The rows in the order the window makes them.
 const std::vector<TMainAction>& MainActions();
+// The row of a name; nullptr for an unknown name.
+const TMainAction* FindMainAction(const std::string& name);
+
+// The item categories of the bars dialog, in its order: the id the program
+// knows a category by and the caption the player sees (UTF-8).
+struct TItemCategory {
+  const char* Id;
+  const char* Caption;
+};
+const std::vector<TItemCategory>& ItemCategories();
+// The category id of a row: the menu it is designed in ("File", "Game",
+// "Statistics", "Tools", "Help"); "Favorites" for the five levels, so a
+// player can put a favourite level on a bar of its own; "Menus" for the level
+// submenu; "Default" for the buttons of the two toolbars.
+const char* ItemCategory(const TMainAction& row);
 
 // The suggest-move rule: a cell is selected and it is not a given.
 bool SuggestMoveEnabled(const TSudoku_Base& game);

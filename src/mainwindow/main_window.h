@@ -101,14 +101,18 @@ public:
   // Loads "tb_data.dat" (after the version upgrade); writes it back.
   void LoadToolbarLayout();
   void SaveToolbarLayout();
-  // The bar reset: the bars and the File menu as the window designs them,
+  // The bar reset: the bars and their items as the window designs them,
   // docked at the top.
   void ResetBars();
-  // The File menu as it now stands.
-  std::vector<TMenuLink> FileMenuLinks() const;
-  // Builds the File menu from links (unknown or repeated names skipped; none
-  // left gives the designed menu).
-  void BuildFileMenu(const std::vector<TMenuLink>& links);
+  // The items of a bar the player may arrange ("ToolbarMain", "mnuFile",
+  // "mnuGame", ...; CustomBars()) as it now stands.
+  std::vector<TItemLink> BarLinks(const std::string& bar) const;
+  // Builds such a bar from links, at once on the window: unknown names, names
+  // that do not fit the bar and repeats are skipped; none left gives the
+  // designed bar.
+  void BuildBar(const std::string& bar, const std::vector<TItemLink>& links);
+  // The bars dialog ("定制..." of the toolbars' menu), modal.
+  void CustomizeBars();
 
   // --- The view's window side ---------------------------------------------------
   void SetStatusPanel(int panel, const QString& text);
@@ -179,6 +183,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // The toolbars' menu (a right click on a bar): the toolbars, then "定制...".
+  QMenu* createPopupMenu() override;
 
 private:
   // The actions, menus, toolbars and status bar; the bars' designed state kept
@@ -188,6 +194,8 @@ private:
   void CreateMenus();
   void CreateToolbars();
   void CreateStatusBar();
+  // The level drop-down button, an item of the toolbars only.
+  void CreateLevelButton(const TMainAction& row, int iconSize, Qt::ToolButtonStyle style);
   void PlaceToolbarsAsDesigned();
   // The number toolbar back in its row when a stored layout moved or hid it.
   void KeepNumberToolbarInPlace();
@@ -220,6 +228,9 @@ private:
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;
   std::map<std::string, QToolBar*> toolbars_;
+  // What a bar shows of each item it may hold, by item name: the actions, the
+  // level submenu's action and the level button's.
+  std::map<std::string, QAction*> barItems_;
   QToolButton* levelButton_ = nullptr;
   QTimer* timer1_ = nullptr;  // Timer1: the one-second clock
   // The game commands' state as the session last set it; none before the

@@ -1,6 +1,6 @@
 // The main window's actions, menus, toolbars and status bar, made from the
-// action table; the command states set by the table's rules; the stored
-// layout of the File menu and the bars ("tb_data.dat").
+// action table; the command states set by the table's rules; the bars the
+// player arranges and their stored layout ("tb_data.dat").
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
@@ -11,8 +11,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <set>
 
+#include "dialogs/customize_bars_dialog.h"
 #include "engine/status_bar.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/toolbar_images.h"
@@ -25,16 +27,15 @@ constexpr int kBarStateVersion = 1;
 
 // The menus of the menu bar, left to right.
 struct TMenuBarMenu {
-  TActionPlace Place;
   const char* Name;
   const char* Caption;
 };
 constexpr TMenuBarMenu kMenuBarMenus[] = {
-    {TActionPlace::FileMenu, "mnuFile", "文件(&F)"},
-    {TActionPlace::GameMenu, "mnuGame", "游戏(&G)"},
-    {TActionPlace::StatisticsMenu, "mnuStatisticsMenu", "统计(&S)"},
-    {TActionPlace::ToolsMenu, "mnuTools", "工具(&T)"},
-    {TActionPlace::HelpMenu, "mnuHelp", "帮助(&H)"},
+    {"mnuFile", "文件(&F)"},
+    {"mnuGame", "游戏(&G)"},
+    {"mnuStatisticsMenu", "统计(&S)"},
+    {"mnuTools", "工具(&T)"},
+    {"mnuHelp", "帮助(&H)"},
 };
 
 // The toolbars, top to bottom. The caption is what the player sees (the bars'
@@ -56,22 +57,13 @@ constexpr TToolbarKind kToolbars[] = {
 // Status bar panels: their first texts, before any game.
 const char* const kPanelCaptions[kStatusPanelCount] = {"得分:", "时间:", "待放置:", "起始:", "动作:", "", "#", ""};
 
-QIcon IconOf(const TActionIcon& icon) {
-  const TToolbarImages& images = ToolbarImages();
-  auto picture = [&](int index) { return icon.List == TImageList::Large ? images.Large(index) : images.Small(index); };
-  if (icon.List == TImageList::None) return QIcon();
-  QIcon result = picture(icon.Index);
-  if (icon.DisabledIndex >= 0) {
-    const QIcon disabled = picture(icon.DisabledIndex);
-    for (const QSize& size : disabled.availableSizes()) result.addPixmap(disabled.pixmap(size), QIcon::Disabled);
+// Takes every item off a bar (a menu or a toolbar); the group lines it made
+// go with them.
+void ClearBar(QWidget* bar) {
+  for (QAction* item : bar->actions()) {
+    bar->removeAction(item);
+    if (item->isSeparator() && item->parent() == bar) delete item;
   }
-  return result;
-}
-
-bool IsFileMenuItem(const std::string& name) {
-  for (const TMainAction& row : MainActions())
-    if (row.Place == TActionPlace::FileMenu && name == row.Name) return true;
-  return false;
 }
 
 }  // namespace
@@ -80,6 +72,7 @@ void TfrmKMain::CreateBars() {
   CreateActions();
   CreateMenus();
   CreateToolbars();
+  for (const TCustomBar& bar : CustomBars()) BuildBar(bar.Name, DesignedItemLinks(bar));
   CreateStatusBar();
   designedBarState_ = saveState(kBarStateVersion);
 }
@@ -106,7 +99,10 @@ void TfrmKMain::CreateActions() {
         (this->*handler)(tag);
       });
     }
+    // The shortcut works whatever bar the player takes the item off.
+    addAction(action);
     actions_.emplace(row.Name, action);
+    barItems_.emplace(row.Name, action);
   }
   Action("mnuNumberLarge")->setChecked(true);
   RefreshCommandStates();
@@ -146,60 +142,64 @@ void TfrmKMain::RefreshCommandStates() {
 void TfrmKMain::CreateMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("Main Menu"));
-  std::map<TActionPlace, QMenu*> menuAt;
   for (const TMenuBarMenu& entry : kMenuBarMenus) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(entry.Caption));
     menu->setObjectName(QString::fromLatin1(entry.Name));
     menus_.emplace(entry.Name, menu);
-    menuAt[entry.Place] = menu;
   }
-  BuildFileMenu(DefaultFileMenuLinks());
-
   for (const TMainAction& row : MainActions()) {
-    // The File menu follows the stored layout (BuildFileMenu).
-    if (row.Place == TActionPlace::FileMenu) continue;
-    const auto found = menuAt.find(row.Place);
-    if (found == menuAt.end()) continue;
-    QMenu* menu = found->second;
-    if (row.GroupBefore && !menu->isEmpty()) menu->addSeparator();
     if (row.Kind == TActionKind::LevelsSubmenu) {
-      QMenu* levels = menu->addMenu(QString::fromUtf8(row.Caption));
+      // Owned by the window: the player may take it off the Game menu.
+      auto* levels = new QMenu(QString::fromUtf8(row.Caption), this);
       levels->setObjectName(QString::fromLatin1(row.Name));
+      levels->menuAction()->setObjectName(QString::fromLatin1(row.Name));
       menus_.emplace(row.Name, levels);
-      menuAt[TActionPlace::LevelsMenu] = levels;
-    } else {
-      menu->addAction(Action(row.Name));
+      barItems_.emplace(row.Name, levels->menuAction());
     }
+    if (row.Place == TActionPlace::LevelsMenu) Menu("mnuLevels")->addAction(Action(row.Name));
   }
 }
 
-void TfrmKMain::BuildFileMenu(const std::vector<TMenuLink>& links) {
+void TfrmKMain::BuildBar(const std::string& name, const std::vector<TItemLink>& links) {
+  const TCustomBar* bar = FindCustomBar(name);
+  if (!bar) return;
   std::vector<std::pair<QAction*, bool>> entries;
   std::set<QAction*> taken;
-  for (const TMenuLink& link : links) {
-    if (!IsFileMenuItem(link.ItemName)) continue;
-    QAction* item = Action(link.ItemName);
+  for (const TItemLink& link : links) {
+    if (!ItemFitsBar(link.ItemName, *bar)) continue;
+    QAction* item = barItems_.at(link.ItemName);
     if (taken.insert(item).second) entries.emplace_back(item, link.BeginGroup);
   }
-  if (entries.empty() && &links != &DefaultFileMenuLinks()) {
-    BuildFileMenu(DefaultFileMenuLinks());
+  if (entries.empty()) {
+    const std::vector<TItemLink> designed = DesignedItemLinks(*bar);
+    if (links != designed) BuildBar(name, designed);
     return;
   }
-  QMenu* file = Menu("mnuFile");
-  file->clear();
+  QWidget* widget = bar->IsMenu ? static_cast<QWidget*>(Menu(name)) : static_cast<QWidget*>(Toolbar(name));
+  ClearBar(widget);
   for (const auto& [item, beginGroup] : entries) {
-    if (beginGroup && !file->isEmpty()) file->addSeparator();
-    file->addAction(item);
+    // A group line at the top of a bar has nothing to part.
+    if (beginGroup && !widget->actions().isEmpty()) {
+      auto* line = new QAction(widget);
+      line->setSeparator(true);
+      widget->addAction(line);
+    }
+    widget->addAction(item);
+    // The level submenu on a toolbar: the whole button drops the levels down.
+    if (!bar->IsMenu && item->menu())
+      if (auto* button = qobject_cast<QToolButton*>(Toolbar(name)->widgetForAction(item)))
+        button->setPopupMode(QToolButton::InstantPopup);
   }
-  // A shortcut of an item left out of the menu still works.
-  for (const TMainAction& row : MainActions())
-    if (row.Place == TActionPlace::FileMenu && !taken.count(Action(row.Name))) addAction(Action(row.Name));
 }
 
-std::vector<TMenuLink> TfrmKMain::FileMenuLinks() const {
-  std::vector<TMenuLink> links;
+std::vector<TItemLink> TfrmKMain::BarLinks(const std::string& name) const {
+  const TCustomBar* bar = FindCustomBar(name);
+  if (!bar) return {};
+  const QWidget* widget =
+      bar->IsMenu ? static_cast<const QWidget*>(Menu(name)) : static_cast<const QWidget*>(Toolbar(name));
+  std::vector<TItemLink> links;
   bool groupNext = false;
-  for (QAction* item : Menu("mnuFile")->actions()) {
+  for (QAction* item : widget->actions()) {
     if (item->isSeparator()) {
       groupNext = true;
       continue;
@@ -228,28 +228,39 @@ void TfrmKMain::CreateToolbars() {
     toolbars_.emplace(kind.Name, bar);
     for (const TMainAction& row : MainActions()) {
       if (row.Place != kind.Place) continue;
-      if (row.GroupBefore && !bar->actions().isEmpty()) bar->addSeparator();
-      if (row.Kind != TActionKind::LevelButton) {
-        bar->addAction(Action(row.Name));
+      if (row.Kind == TActionKind::LevelButton) {
+        CreateLevelButton(row, kind.IconSize, kind.Style);
         continue;
       }
-      levelButton_ = new QToolButton(bar);
-      levelButton_->setObjectName(QString::fromLatin1(row.Name));
-      levelButton_->setIcon(IconOf(row.Icon));
-      levelButton_->setIconSize(QSize(kind.IconSize, kind.IconSize));
-      levelButton_->setToolButtonStyle(kind.Style);
-      levelButton_->setAutoRaise(true);
-      levelButton_->setFocusPolicy(Qt::NoFocus);
-      levelButton_->setText(QString::fromUtf8(row.Caption));
-      levelButton_->setToolTip(QString::fromUtf8(row.ToolTip));
-      auto* dropDown = new QMenu(levelButton_);
-      for (int level = 0; level < kLevelCount; ++level) dropDown->addAction(LevelItem(level));
-      levelButton_->setMenu(dropDown);
-      levelButton_->setPopupMode(QToolButton::InstantPopup);
-      bar->addWidget(levelButton_);
+      // The bars the player arranges are built from their links (BuildBar).
+      if (FindCustomBar(kind.Name)) continue;
+      if (row.GroupBefore && !bar->actions().isEmpty()) bar->addSeparator();
+      bar->addAction(Action(row.Name));
     }
   }
   PlaceToolbarsAsDesigned();
+}
+
+void TfrmKMain::CreateLevelButton(const TMainAction& row, int iconSize, Qt::ToolButtonStyle style) {
+  levelButton_ = new QToolButton(this);
+  levelButton_->setObjectName(QString::fromLatin1(row.Name));
+  levelButton_->setIcon(IconOf(row.Icon));
+  levelButton_->setIconSize(QSize(iconSize, iconSize));
+  levelButton_->setToolButtonStyle(style);
+  levelButton_->setAutoRaise(true);
+  levelButton_->setFocusPolicy(Qt::NoFocus);
+  levelButton_->setText(QString::fromUtf8(row.Caption));
+  levelButton_->setToolTip(QString::fromUtf8(row.ToolTip));
+  auto* dropDown = new QMenu(levelButton_);
+  for (int level = 0; level < kLevelCount; ++level) dropDown->addAction(LevelItem(level));
+  levelButton_->setMenu(dropDown);
+  levelButton_->setPopupMode(QToolButton::InstantPopup);
+  // The button goes on and off the toolbar as an item of its own; the action
+  // keeps it while it is off.
+  auto* item = new QWidgetAction(this);
+  item->setObjectName(QString::fromLatin1(row.Name));
+  item->setDefaultWidget(levelButton_);
+  barItems_.emplace(row.Name, item);
 }
 
 void TfrmKMain::PlaceToolbarsAsDesigned() {
@@ -368,8 +379,12 @@ void TfrmKMain::LoadToolbarLayout() {
     ReportStartUpWriteError(error.what());
   }
   const TMemIniFile layout(LayoutFilePath());
-  const std::vector<TMenuLink> links = ReadFileMenuLinks(layout);
-  if (!links.empty()) BuildFileMenu(links);
+  // A bar without a list that can be trusted (a file of an older version
+  // keeps only the File menu) stays as designed.
+  for (const TCustomBar& bar : CustomBars()) {
+    const std::vector<TItemLink> links = ReadItemLinks(layout, bar.Section);
+    if (!links.empty()) BuildBar(bar.Name, links);
+  }
   const QByteArray state = ReadBarState(layout);
   if (!state.isEmpty() && !restoreState(state, kBarStateVersion)) PlaceToolbarsAsDesigned();
   // A layout stored before the number toolbar was fixed may have moved it.
@@ -379,7 +394,7 @@ void TfrmKMain::LoadToolbarLayout() {
 void TfrmKMain::SaveToolbarLayout() {
   try {
     TMemIniFile layout(LayoutFilePath());
-    WriteFileMenuLinks(layout, FileMenuLinks());
+    for (const TCustomBar& bar : CustomBars()) WriteItemLinks(layout, bar.Section, BarLinks(bar.Name));
     WriteBarState(layout, saveState(kBarStateVersion));
     layout.UpdateFile();
   } catch (const EIniFileError&) {
@@ -388,7 +403,25 @@ void TfrmKMain::SaveToolbarLayout() {
 }
 
 void TfrmKMain::ResetBars() {
-  BuildFileMenu(DefaultFileMenuLinks());
+  for (const TCustomBar& bar : CustomBars()) BuildBar(bar.Name, DesignedItemLinks(bar));
   restoreState(designedBarState_, kBarStateVersion);
   PlaceToolbarsAsDesigned();
+}
+
+QMenu* TfrmKMain::createPopupMenu() {
+  QMenu* menu = QMainWindow::createPopupMenu();
+  if (!menu) menu = new QMenu(this);
+  menu->addSeparator();
+  QAction* customize = menu->addAction(QString::fromUtf8("定制..."));
+  customize->setObjectName(QStringLiteral("mnuCustomizeBars"));
+  // Opened once the menu has closed, not from inside its own loop.
+  connect(customize, &QAction::triggered, this, &TfrmKMain::CustomizeBars, Qt::QueuedConnection);
+  return menu;
+}
+
+void TfrmKMain::CustomizeBars() {
+  TCustomizeBarsHost host;
+  host.Links = [this](const std::string& bar) { return BarLinks(bar); };
+  host.SetLinks = [this](const std::string& bar, const std::vector<TItemLink>& links) { BuildBar(bar, links); };
+  ShowCustomizeBarsDialog(this, host);
 }

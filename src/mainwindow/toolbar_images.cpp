@@ -1,5 +1,6 @@
 #include "mainwindow/toolbar_images.h"
 
+#include "mainwindow/action_table.h"
 #include "platform/resource_module.h"
 
 namespace {
@@ -65,4 +66,16 @@ QIcon TToolbarImages::Small(int index) const {
 TToolbarImages& ToolbarImages() {
   static TToolbarImages images;
   return images;
+}
+
+QIcon IconOf(const TActionIcon& icon) {
+  const TToolbarImages& images = ToolbarImages();
+  auto picture = [&](int index) { return icon.List == TImageList::Large ? images.Large(index) : images.Small(index); };
+  if (icon.List == TImageList::None) return QIcon();
+  QIcon result = picture(icon.Index);
+  if (icon.DisabledIndex >= 0) {
+    const QIcon disabled = picture(icon.DisabledIndex);
+    for (const QSize& size : disabled.availableSizes()) result.addPixmap(disabled.pixmap(size), QIcon::Disabled);
+  }
+  return result;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TResourceModule;
+struct TActionIcon;
 
 // Image indexes used by the main window.
 namespace LargeImage {
@@ -44,3 +45,7 @@ private:
 
 // The lists of the running program, filled by the main window's creation.
 TToolbarImages& ToolbarImages();
+
+// The icon of an action table row from the lists, with its disabled picture
+// where it has one; a null icon for none.
+QIcon IconOf(const TActionIcon& icon);

@@ -99,8 +99,8 @@ TEST_F(MainWindowTest, TheToolbarsMenuSpeaksChineseAndCannotHideTheNumberToolbar
   for (QAction* item : menu->actions())
     if (!item->isSeparator()) items.emplace_back(Text(item->text()), item->isEnabled(), item->isChecked());
   menu->close();
-  EXPECT_EQ(items, (std::vector<std::tuple<std::string, bool, bool>>{{"主工具栏", true, true},
-                                                                    {"数字工具栏", false, true}}));
+  EXPECT_EQ(items, (std::vector<std::tuple<std::string, bool, bool>>{
+                       {"主工具栏", true, true}, {"数字工具栏", false, true}, {"定制...", true, false}}));
 
   // The number toolbar neither moves nor floats; the main toolbar may.
   EXPECT_FALSE(numbers->isMovable());

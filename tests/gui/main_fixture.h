@@ -71,6 +71,18 @@ inline void ClickMouse(QWidget* widget, Qt::MouseButton button, const QPoint& at
   QApplication::sendEvent(widget, &release);
 }
 
+// "tb_data.dat" as a test compares it with an expected file: the value of
+// the toolkit's own bar state (bytes of the toolkit, not ours) reads
+// "<state>".
+inline std::string WithBarStatePlaceholder(std::string layout) {
+  const std::string key = "\r\nState=";
+  const size_t at = layout.find(key);
+  if (at == std::string::npos) return layout;
+  const size_t from = at + key.size();
+  const size_t end = layout.find("\r\n", from);
+  return layout.replace(from, (end == std::string::npos ? layout.size() : end) - from, "<state>");
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
   MainWindowTest() : xdg_("XDG_DATA_HOME", folder.Path() + "xdg"), home_("HOME", folder.Path() + "home") {}

@@ -10,6 +10,7 @@
 
 #include "main_fixture.h"
 #include "mainwindow/toolbar_layout.h"
+#include "support/data_folder_test.h"
 #include "support/killed_child.h"
 
 namespace {
@@ -24,6 +25,9 @@ const std::vector<std::string> kDesignedFileMenu = {"mnuNew",      "|",         
                                                     "|",           "mnuSaveGame", "mnuLoadGame", "|",
                                                     "mnuPrint",    "|",          "mnuPlayers", "|",
                                                     "mnuHoldAndExit", "mnuExit"};
+
+std::vector<TItemLink> DesignedFileMenu() { return DesignedItemLinks(*FindCustomBar("mnuFile")); }
+std::vector<TItemLink> ReadFileMenu(const TMemIniFile& layout) { return ReadItemLinks(layout, kFileMenuSection); }
 
 // Counts the replacements of "tb_data.dat" while it lives.
 struct TLayoutReplacementCounter {
@@ -58,10 +62,10 @@ TEST_F(MainWindowTest, AFirstStartWritesTheVersionAndCreatesTheLayoutFileOnlyAtC
   ASSERT_TRUE(CloseWindow());
   ASSERT_TRUE(DataExists(kToolbarLayoutFileName));
   const TMemIniFile layout(DataPath(kToolbarLayoutFileName));
-  EXPECT_EQ(ReadFileMenuLinks(layout), DefaultFileMenuLinks());
-  EXPECT_EQ(layout.ReadString(FileMenuLinkSection(8), "ItemName", ""), "mnuExit");
-  EXPECT_EQ(layout.ReadString(FileMenuLinkSection(8), "RecentIndex", ""), "8");
-  EXPECT_EQ(layout.ReadString(FileMenuLinkSection(3), "UseCount", ""), "20");
+  EXPECT_EQ(ReadFileMenu(layout), DesignedFileMenu());
+  EXPECT_EQ(layout.ReadString(ItemLinkSection(kFileMenuSection, 8), "ItemName", ""), "mnuExit");
+  EXPECT_EQ(layout.ReadString(ItemLinkSection(kFileMenuSection, 8), "RecentIndex", ""), "8");
+  EXPECT_EQ(layout.ReadString(ItemLinkSection(kFileMenuSection, 3), "UseCount", ""), "20");
   EXPECT_FALSE(ReadBarState(layout).isEmpty());
 }
 
@@ -74,9 +78,9 @@ TEST_F(MainWindowTest, ALayoutFromAnOlderVersionGetsTheDesignedFileMenuAndKeepsT
   StartWindow(false);
   EXPECT_EQ(Prefs().Read(Pref::TB_Vers), "01");
   const TMemIniFile layout(DataPath(kToolbarLayoutFileName));
-  EXPECT_EQ(ReadFileMenuLinks(layout), DefaultFileMenuLinks());
+  EXPECT_EQ(ReadFileMenu(layout), DesignedFileMenu());
   EXPECT_EQ(layout.ReadString("Other", "Keep", ""), "me");
-  EXPECT_FALSE(layout.SectionExists(FileMenuLinkSection(10)));
+  EXPECT_FALSE(layout.SectionExists(ItemLinkSection(kFileMenuSection, 10)));
   EXPECT_EQ(MenuTexts(window->Menu("mnuFile")), kDesignedFileMenu);
 }
 
@@ -84,7 +88,7 @@ TEST_F(MainWindowTest, TheStoredFileMenuOrdersTheMenuOnceTheVersionIsCurrent) {
   Prefs().Write(Pref::TB_Vers, "01");
   folder.Write("xdg/Pellwood/Vornix/tb_data.dat", "");
   TMemIniFile layout(folder.Path() + "xdg/Pellwood/Vornix/tb_data.dat");
-  WriteFileMenuLinks(layout, {{"mnuExit", false}, {"mnuNew", true}, {"mnuNoSuchItem", false}, {"mnuExit", false},
+  WriteItemLinks(layout, kFileMenuSection, {{"mnuExit", false}, {"mnuNew", true}, {"mnuNoSuchItem", false}, {"mnuExit", false},
                               {"mnuLoadGame", true}});
   layout.UpdateFile();
   StartWindow(false);
@@ -122,16 +126,10 @@ TEST_F(MainWindowTest, TheLayoutReachesTheDiskInOneReplacement) {
   ASSERT_TRUE(CloseWindow());
   EXPECT_EQ(replacements.Count, 1);
 
-  // The bytes are those the keys written one by one have always given.
-  const TMemIniFile layout(DataPath(kToolbarLayoutFileName));
-  std::string expected = "[frmKMain.dxBarManager1.SubItem_mnuFile]\r\nItemLinkCount=9\r\n";
-  for (size_t n = 0; n < DefaultFileMenuLinks().size(); ++n)
-    expected += "[frmKMain.dxBarManager1.SubItem_mnuFile.ItemLink" + std::to_string(n) + "]\r\nItemName=" +
-                DefaultFileMenuLinks()[n].ItemName + "\r\nBeginGroup=" +
-                (DefaultFileMenuLinks()[n].BeginGroup ? "1" : "0") + "\r\nUserDefine=0\r\nUseCount=20\r\n" +
-                "RecentIndex=" + std::to_string(n) + "\r\n";
-  expected += "[frmKMain.dxBarManager1.Bars]\r\nState=" + layout.ReadString(kBarStateSection, kBarStateKey, "") + "\r\n";
-  EXPECT_EQ(folder.Read("xdg/Pellwood/Vornix/tb_data.dat"), expected);
+  // Every bar the player may arrange, as designed, then the toolbars' state.
+  EXPECT_EQ(WithBarStatePlaceholder(folder.Read("xdg/Pellwood/Vornix/tb_data.dat")),
+            ReadTestData("gui/bars/designed_tb_data.dat"));
+  EXPECT_FALSE(ReadBarState(TMemIniFile(DataPath(kToolbarLayoutFileName))).isEmpty());
   window.reset();
 
   // A run that leaves the layout as it was writes it at most once more.
@@ -143,7 +141,7 @@ TEST_F(MainWindowTest, TheLayoutReachesTheDiskInOneReplacement) {
 
   // The upgrade of an older layout is one replacement too.
   TMemIniFile older(DataPath(kToolbarLayoutFileName));
-  WriteFileMenuLinks(older, {{"mnuExit", false}});
+  WriteItemLinks(older, kFileMenuSection, {{"mnuExit", false}});
   older.UpdateFile();
   Prefs().Write(Pref::TB_Vers, "");
   replacements.Count = 0;
@@ -180,7 +178,7 @@ TEST_F(MainWindowTest, ACutOrDamagedFileMenuListGivesTheDesignedMenu) {
     StartWindow(false);
     EXPECT_EQ(MenuTexts(window->Menu("mnuFile")), kDesignedFileMenu);
     ASSERT_TRUE(CloseWindow());
-    EXPECT_EQ(ReadFileMenuLinks(TMemIniFile(DataPath(kToolbarLayoutFileName))), DefaultFileMenuLinks());
+    EXPECT_EQ(ReadFileMenu(TMemIniFile(DataPath(kToolbarLayoutFileName))), DesignedFileMenu());
     window.reset();
   }
 }
@@ -191,7 +189,7 @@ TEST(ToolbarLayoutFile, TheUpgradeRunsOnceAndOnlyBelowTheCurrentVersion) {
   const std::string layout = folder.File("tb_data.dat");
   folder.Write("tb_data.dat", "[Bars]\r\nState=x\r\n");
   EXPECT_TRUE(UpgradeToolbarLayout(prefs, layout));
-  EXPECT_EQ(ReadFileMenuLinks(TMemIniFile(layout)), DefaultFileMenuLinks());
+  EXPECT_EQ(ReadFileMenu(TMemIniFile(layout)), DesignedFileMenu());
   folder.Write("tb_data.dat", "[Bars]\r\nState=x\r\n");
   EXPECT_FALSE(UpgradeToolbarLayout(prefs, layout));
   EXPECT_EQ(folder.Read("tb_data.dat"), "[Bars]\r\nState=x\r\n");
@@ -206,12 +204,12 @@ TEST(ToolbarLayoutFile, TheUpgradeRunsOnceAndOnlyBelowTheCurrentVersion) {
 // The designed File menu comes from the action table; the links it writes
 // into "tb_data.dat" stay as they have always been.
 TEST(ToolbarLayoutFile, TheDesignedFileMenuKeepsItsStoredOrderAndGroups) {
-  const std::vector<TMenuLink> designed = {
+  const std::vector<TItemLink> designed = {
       {"mnuNew", false},   {"mnuRestart", true}, {"mnuSelect", false},      {"mnuSaveGame", true},
       {"mnuLoadGame", false}, {"mnuPrint", true}, {"mnuPlayers", true},    {"mnuHoldAndExit", true},
       {"mnuExit", false},
   };
-  EXPECT_EQ(DefaultFileMenuLinks(), designed);
+  EXPECT_EQ(DesignedFileMenu(), designed);
 }
 
 TEST(ToolbarLayoutFile, ADamagedBarStateReadsAsNone) {

@@ -293,13 +293,13 @@ TEST_F(MainWindowTest, AKillWhileTheLayoutIsUpgradedLeavesTheUpgradeToTheNextSta
     SCOPED_TRACE(change);
     // The layout and the version an older release left.
     TMemIniFile older(layoutPath);
-    WriteFileMenuLinks(older, {{"mnuExit", false}});
+    WriteItemLinks(older, kFileMenuSection, {{"mnuExit", false}});
     older.UpdateFile();
     Prefs().Write(Pref::TB_Vers, "");
     if (!RunKilledBeforeFileChange(change, upgrade)) break;
     upgrade();  // the next start
     EXPECT_EQ(Prefs().Read(Pref::TB_Vers), kToolbarLayoutVersion);
-    EXPECT_EQ(ReadFileMenuLinks(TMemIniFile(layoutPath)), DefaultFileMenuLinks());
+    EXPECT_EQ(ReadFileMenu(TMemIniFile(layoutPath)), DesignedFileMenu());
   }
   EXPECT_EQ(change, 3);  // the layout and the version
 }

@@ -163,6 +163,10 @@ void TBoardCanvas::paintEvent(QPaintEvent* event) {
   // The pause pictures lie on top of the covered board.
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   pause_.Paint(painter);
+  if (!boardPainted_ && game_.Playing && renderer_.Content() == TComposedContent::Board) {
+    boardPainted_ = true;
+    emit firstBoardPainted();
+  }
 }
 
 void TBoardCanvas::RedrawAll(bool showSolution, bool show) {

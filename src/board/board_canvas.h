@@ -137,6 +137,9 @@ signals:
   // The selection moved: the show-valid-moves command is enabled exactly when
   // a cell is selected and it is not a given.
   void selectionChanged(bool validMovesEnabled);
+  // The board of a game in play reached the screen for the first time
+  // (emitted once: the end of the start-up as the player sees it).
+  void firstBoardPainted();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -174,4 +177,5 @@ private:
   std::unique_ptr<TBoardInputFilter> pauseFilter_, animationFilter_;
   std::vector<std::pair<int, QCursor>> cursors_;
   int cursorChoice_ = 10;
+  bool boardPainted_ = false;
 };

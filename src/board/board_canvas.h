@@ -103,10 +103,10 @@ public:
   // The main window's balloon control; without one the canvas uses its own.
   void SetHintBalloonControl(C_THintBalloonControl* control) { balloons_ = control; }
 
-  // The number pop-up, created with the canvas.
+  // The number pop-up, made the first time it is needed.
   void ShowNumberPopUp(int x, int y);
   void HideNumberPopUp();
-  TfrmKNumPopUp& NumberPopUp() { return *popUp_; }
+  TfrmKNumPopUp& NumberPopUp();
   // Set by a double click so that the button press that follows does not
   // close the pop-up again.
   bool PopUpKeep = false;

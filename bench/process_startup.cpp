@@ -2,7 +2,7 @@
 // on Qt's offscreen platform with VORNIX_EXIT_AFTER_FIRST_PAINT=1, from the
 // start of the process until it has ended (the first board painted, the
 // window closed, everything freed). Each repetition is one process; read the
-// median.
+// median. The counter process_cpu_ms is the processor time the process used.
 //
 // Cold: a fresh data folder for every run (the very first start: players,
 // preferences and a new game made). Warm: a game held in the data folder;
@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,8 +35,11 @@ std::string MakeTempFolder() {
   return made ? made : "";
 }
 
-// Runs the game once on the data root `xdgDataHome`; true when it ended with 0.
-bool RunGame(const std::string& xdgDataHome) {
+// Runs the game once on the data root `xdgDataHome`; true when it ended with
+// 0. `cpuSeconds` gets the processor time the process used (user and system),
+// which other work on the machine does not stretch as it stretches the wall
+// time.
+bool RunGame(const std::string& xdgDataHome, double* cpuSeconds = nullptr) {
   std::vector<std::string> settings = {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + xdgDataHome,
                                        "VORNIX_EXIT_AFTER_FIRST_PAINT=1"};
   for (char** entry = environ; *entry; ++entry) {
@@ -59,7 +63,10 @@ bool RunGame(const std::string& xdgDataHome) {
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return false;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
+  rusage usage {};
+  if (wait4(pid, &status, 0, &usage) != pid) return false;
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  if (cpuSeconds) *cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -69,10 +76,12 @@ void BM_ProcessStartupCold(benchmark::State& state) {
   int run = 0;
   for (auto _ : state) {
     const std::string fresh = home + "/xdg" + std::to_string(++run);
-    if (!RunGame(fresh)) {
+    double cpu = 0;
+    if (!RunGame(fresh, &cpu)) {
       state.SkipWithError("the game ended with an error");
       break;
     }
+    state.counters["process_cpu_ms"] = cpu * 1000;
   }
   std::filesystem::remove_all(home);
 }
@@ -87,10 +96,12 @@ void BM_ProcessStartupWarm(benchmark::State& state) {
       !std::filesystem::exists(xdg + "/Pellwood/Vornix/Stat_e01.dat"))
     state.SkipWithError("no held game to resume");
   for (auto _ : state) {
-    if (!RunGame(xdg)) {
+    double cpu = 0;
+    if (!RunGame(xdg, &cpu)) {
       state.SkipWithError("the game ended with an error");
       break;
     }
+    state.counters["process_cpu_ms"] = cpu * 1000;
   }
   std::filesystem::remove_all(home);
 }

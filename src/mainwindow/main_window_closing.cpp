@@ -85,6 +85,9 @@ void TfrmKMain::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  // What the close writes to the preferences and the layout file reaches the
+  // disk at the end, one replacement a file; its failures are ignored.
+  TIniWriteBatch writes;
   if (!FormCloseQuery()) {
     event->ignore();
     return;

@@ -116,9 +116,6 @@ void TfrmKMain::SetupGameObject() {
   TSudoku_Interface& game = *game_;
   TApplication_Config& config = ApplicationConfig();
   TPreferences prefs = Preferences();
-  // What the set-up writes (the layout brought up to date, the players of a
-  // first start) reaches the disk in one replacement, at the end.
-  TIniWriteBatch writes;
 
   LoadToolbarLayout();
   SetupGrid(game);
@@ -159,11 +156,6 @@ void TfrmKMain::SetupGameObject() {
   Action("mnuNumberLarge")->setChecked(game.NumberMode);
   Action("mnuNumberSmall")->setChecked(!game.NumberMode);
   canvas_->ApplyCursorChoice(prefs.Read(Pref::Cursor));
-  try {
-    writes.Commit();
-  } catch (const EIniFileError& error) {
-    ReportStartUpWriteError(error.what());
-  }
 }
 
 void TfrmKMain::ReportStartUpWriteError(const std::string& text) {

@@ -84,10 +84,13 @@ private:
 // While a batch is open, profile writes through TIniFile stay in memory,
 // where every read of this program sees them at once, and each file changed
 // reaches the disk in one replacement when the batch is committed: for runs
-// of writes that belong together (the window state at close, the players of a
+// of writes that belong together (what closing writes, the players of a
 // first start), so each costs one replacement instead of one per key. The
 // bytes written are those the writes one by one would leave. Batches nest;
-// the outermost commits.
+// the outermost commits. A write in a batch cannot fail until the commit, so
+// a batch holds only writes whose failures are handled together: never code
+// that acts on a write's own failure or must have a write on disk before its
+// next step (the journalled player rename).
 class TIniWriteBatch {
 public:
   TIniWriteBatch();

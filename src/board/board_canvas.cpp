@@ -48,10 +48,6 @@ TBoardCanvas::TBoardCanvas(TSudoku_Interface& game, const TResourceModule& modul
   setMouseTracking(true);
   setMinimumSize(1, 1);
 
-  popUp_ = std::make_unique<TfrmKNumPopUp>(module, this);
-  popUp_->OnChoice = [this](bool pencil, int x, int y, int digit) {
-    MakeMove(game_, pencil, false, kShiftNone, x, y, digit);
-  };
   sounds_ = std::make_unique<TEventSoundPlayer>(module);
   pauseFilter_ = std::make_unique<TBoardInputFilter>([this] { EndPauseFromFilter(); }, false);
   animationFilter_ = std::make_unique<TBoardInputFilter>([this] { game_.AnimationRunning = false; }, true);
@@ -163,6 +159,10 @@ void TBoardCanvas::paintEvent(QPaintEvent* event) {
   // The pause pictures lie on top of the covered board.
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   pause_.Paint(painter);
+  if (!boardPainted_ && game_.Playing && renderer_.Content() == TComposedContent::Board) {
+    boardPainted_ = true;
+    emit firstBoardPainted();
+  }
 }
 
 void TBoardCanvas::RedrawAll(bool showSolution, bool show) {
@@ -260,11 +260,24 @@ void TBoardCanvas::ShowHintBalloon(const QString& title, const QString& text, QP
 // ---------------------------------------------------------------------------
 // Input
 
-void TBoardCanvas::ShowNumberPopUp(int x, int y) {
-  popUp_->ShowFor(x, y, mapToGlobal(QPoint(x, y)) + QPoint(10, 10));
+TfrmKNumPopUp& TBoardCanvas::NumberPopUp() {
+  // Made when first needed: building its bars is a good part of a start-up.
+  if (!popUp_) {
+    popUp_ = std::make_unique<TfrmKNumPopUp>(module_, this);
+    popUp_->OnChoice = [this](bool pencil, int x, int y, int digit) {
+      MakeMove(game_, pencil, false, kShiftNone, x, y, digit);
+    };
+  }
+  return *popUp_;
 }
 
-void TBoardCanvas::HideNumberPopUp() { popUp_->hide(); }
+void TBoardCanvas::ShowNumberPopUp(int x, int y) {
+  NumberPopUp().ShowFor(x, y, mapToGlobal(QPoint(x, y)) + QPoint(10, 10));
+}
+
+void TBoardCanvas::HideNumberPopUp() {
+  if (popUp_) popUp_->hide();
+}
 
 void TBoardCanvas::LoadCursors() {
   static const char* const kNames[] = {"CUR_ARROW1", "CUR_ARROW2", "CUR_RIGHT_HAND1",

@@ -103,10 +103,10 @@ public:
   // The main window's balloon control; without one the canvas uses its own.
   void SetHintBalloonControl(C_THintBalloonControl* control) { balloons_ = control; }
 
-  // The number pop-up, created with the canvas.
+  // The number pop-up, made the first time it is needed.
   void ShowNumberPopUp(int x, int y);
   void HideNumberPopUp();
-  TfrmKNumPopUp& NumberPopUp() { return *popUp_; }
+  TfrmKNumPopUp& NumberPopUp();
   // Set by a double click so that the button press that follows does not
   // close the pop-up again.
   bool PopUpKeep = false;
@@ -137,6 +137,9 @@ signals:
   // The selection moved: the show-valid-moves command is enabled exactly when
   // a cell is selected and it is not a given.
   void selectionChanged(bool validMovesEnabled);
+  // The board of a game in play reached the screen for the first time
+  // (emitted once: the end of the start-up as the player sees it).
+  void firstBoardPainted();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -174,4 +177,5 @@ private:
   std::unique_ptr<TBoardInputFilter> pauseFilter_, animationFilter_;
   std::vector<std::pair<int, QCursor>> cursors_;
   int cursorChoice_ = 10;
+  bool boardPainted_ = false;
 };

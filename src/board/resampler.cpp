@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -49,6 +51,20 @@ std::vector<TTaps> MakeTaps(int sourceSize, int targetSize, TResampleFilter filt
   return taps;
 }
 
+// Four channels summed side by side: the same multiply and add per channel,
+// in the same order, as four separate sums, in one instruction each.
+typedef float TFloat4 __attribute__((vector_size(16)));
+
+inline TFloat4 Splat(float w) { return TFloat4{w, w, w, w}; }
+
+inline TFloat4 Load4(const float* p) {
+  TFloat4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+inline void Store4(float* p, TFloat4 v) { std::memcpy(p, &v, sizeof v); }
+
 inline uint8_t ToByte(float v) { return static_cast<uint8_t>(v <= 0.0f ? 0 : v >= 255.0f ? 255 : static_cast<int>(v + 0.5f)); }
 
 }  // namespace
@@ -76,56 +92,60 @@ QImage Resample(const QImage& source, int width, int height, TResampleFilter fil
   const std::vector<TTaps> across = MakeTaps(sw, width, filter);
   const std::vector<TTaps> down = MakeTaps(sh, height, filter);
 
-  // The source as float channels, so each tap is four multiply-adds.
-  std::vector<float> plane(static_cast<size_t>(sw) * sh * 4);
-  for (int y = 0; y < sh; ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-    float* out = &plane[static_cast<size_t>(y) * sw * 4];
+  // The horizontal pass, one source row at a time taken as float channels
+  // (each tap is four multiply-adds), into a ring of the rows the vertical
+  // taps still need: they move down the source, never back.
+  size_t span = 1;
+  for (const TTaps& t : down) span = std::max(span, t.Weights.size());
+  const size_t rowFloats = static_cast<size_t>(width) * 4;
+  // (The buffers are filled before they are read: no zeroing.)
+  std::unique_ptr<float[]> line(new float[static_cast<size_t>(sw) * 4]);
+  std::unique_ptr<float[]> ring(new float[rowFloats * span]);
+  int made = 0;  // source rows passed so far
+  const auto passRow = [&](int y) {
+    const QRgb* pixels = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    float* in = line.get();
     for (int x = 0; x < sw; ++x) {
-      out[x * 4 + 0] = static_cast<float>(qAlpha(line[x]));
-      out[x * 4 + 1] = static_cast<float>(qRed(line[x]));
-      out[x * 4 + 2] = static_cast<float>(qGreen(line[x]));
-      out[x * 4 + 3] = static_cast<float>(qBlue(line[x]));
+      in[x * 4 + 0] = static_cast<float>(qAlpha(pixels[x]));
+      in[x * 4 + 1] = static_cast<float>(qRed(pixels[x]));
+      in[x * 4 + 2] = static_cast<float>(qGreen(pixels[x]));
+      in[x * 4 + 3] = static_cast<float>(qBlue(pixels[x]));
     }
-  }
-
-  // Horizontal pass into a buffer of width x source height.
-  std::vector<float> middle(static_cast<size_t>(width) * sh * 4);
-  for (int y = 0; y < sh; ++y) {
-    const float* in = &plane[static_cast<size_t>(y) * sw * 4];
-    float* out = &middle[static_cast<size_t>(y) * width * 4];
+    float* out = &ring[static_cast<size_t>(y) % span * rowFloats];
     for (int x = 0; x < width; ++x) {
       const TTaps& t = across[static_cast<size_t>(x)];
       const float* p = in + static_cast<size_t>(t.First) * 4;
-      float a = 0, r = 0, g = 0, b = 0;
-      for (size_t k = 0; k < t.Weights.size(); ++k, p += 4) {
-        const float w = t.Weights[k];
-        a += w * p[0];
-        r += w * p[1];
-        g += w * p[2];
-        b += w * p[3];
-      }
-      out[x * 4 + 0] = a;
-      out[x * 4 + 1] = r;
-      out[x * 4 + 2] = g;
-      out[x * 4 + 3] = b;
+      TFloat4 sum = Splat(0.0f);
+      for (size_t k = 0; k < t.Weights.size(); ++k, p += 4) sum += Splat(t.Weights[k]) * Load4(p);
+      Store4(out + x * 4, sum);
     }
-  }
+  };
 
   QImage target(width, height, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   std::vector<float> row(static_cast<size_t>(width) * 4);
   for (int y = 0; y < height; ++y) {
     const TTaps& t = down[static_cast<size_t>(y)];
-    std::fill(row.begin(), row.end(), 0.0f);
+    const int needed = t.First + static_cast<int>(t.Weights.size());
+    for (; made < needed; ++made) passRow(made);
     float* __restrict acc = row.data();
+    // The first tap sets the sums (0 + w x is w x), the others add to them.
     for (size_t k = 0; k < t.Weights.size(); ++k) {
-      const float w = t.Weights[k];
-      const float* __restrict in = &middle[static_cast<size_t>(t.First + static_cast<int>(k)) * width * 4];
-      for (int i = 0; i < width * 4; ++i) acc[i] += w * in[i];
+      const TFloat4 w = Splat(t.Weights[k]);
+      const float* __restrict in = &ring[static_cast<size_t>(t.First + static_cast<int>(k)) % span * rowFloats];
+      if (k == 0)
+        for (int i = 0; i < width * 4; i += 4) Store4(acc + i, w * Load4(in + i));
+      else
+        for (int i = 0; i < width * 4; i += 4) Store4(acc + i, Load4(acc + i) + w * Load4(in + i));
     }
+    if (t.Weights.empty()) std::fill(row.begin(), row.end(), 0.0f);
     QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+    if (!alpha) {
+      for (int x = 0; x < width; ++x)
+        out[x] = qRgb(ToByte(row[x * 4 + 1]), ToByte(row[x * 4 + 2]), ToByte(row[x * 4 + 3]));
+      continue;
+    }
     for (int x = 0; x < width; ++x) {
-      const uint8_t a = alpha ? ToByte(row[x * 4 + 0]) : 255;
+      const uint8_t a = ToByte(row[x * 4 + 0]);
       // Premultiplied colours never exceed their alpha.
       const auto cap = [a](uint8_t c) { return std::min(c, a); };
       out[x] = qRgba(cap(ToByte(row[x * 4 + 1])), cap(ToByte(row[x * 4 + 2])), cap(ToByte(row[x * 4 + 3])), a);

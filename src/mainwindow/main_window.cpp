@@ -203,7 +203,14 @@ void TfrmKMain::m_AppActivate() {
   canvas_->ShowBoard();
   update();
   TApplication_Config& config = ApplicationConfig();
-  if (!config.StartingUp) return;
+  if (!config.StartingUp || firstActivation_) return;
+  // A window shown maximized gets its size from the window system after it
+  // shows: that size is taken first (start-up still ignores the resizes), so
+  // the board and its background are laid out once, for the window they keep.
+  firstActivation_ = true;
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  firstActivation_ = false;
+  if (closing_ || !config.StartingUp) return;
   config.StartingUp = false;
   WidenStatusPanels();
   // Start-up ignored the resizes; the board now fits the window it got.

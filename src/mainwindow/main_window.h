@@ -249,4 +249,5 @@ private:
   bool closeWithoutQuestion_ = false;
   bool closing_ = false;
   bool firstShow_ = true;
+  bool firstActivation_ = false;  // the first activation waits for the window's size
 };

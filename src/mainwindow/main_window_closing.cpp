@@ -68,11 +68,13 @@ bool TfrmKMain::FormCloseQuery() {
 void TfrmKMain::FormClose() {
   TPreferences prefs = Preferences();
   try {
+    TIniWriteBatch writes;  // one replacement of the file for all the keys
     prefs.Write(Pref::Random_Game_Type, randomGameType_);
     canvas_->WriteBoardPreferences();
     prefs.Write(Pref::info_legend_Left, frameGeometry().left());
     prefs.Write(Pref::info_legend_Top, frameGeometry().top());
     prefs.Write(Pref::info_legend_Visible, false);
+    writes.Commit();
   } catch (const EIniFileError&) {
     // A read-only preferences file never keeps the program from closing.
   }
@@ -83,6 +85,9 @@ void TfrmKMain::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  // What the close writes to the preferences and the layout file reaches the
+  // disk at the end, one replacement a file; its failures are ignored.
+  TIniWriteBatch writes;
   if (!FormCloseQuery()) {
     event->ignore();
     return;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QSplashScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
 
@@ -20,6 +21,10 @@ namespace {
 
 constexpr int kSplashWidth = 479;
 constexpr int kSplashHeight = 311;
+
+// Set to 1, the program closes its window as soon as the first board has
+// been painted: start-up and shutdown timed as a whole process.
+constexpr const char* kExitAfterFirstPaint = "VORNIX_EXIT_AFTER_FIRST_PAINT";
 
 // The hourglass of the start-up, given back on every way out.
 class TStartUpCursor {
@@ -84,6 +89,10 @@ int RunVornix(QApplication& app) {
   int result = 0;
   {
     TfrmKMain window(module);
+    if (qEnvironmentVariableIntValue(kExitAfterFirstPaint) == 1)
+      QObject::connect(
+          &window.Canvas(), &TBoardCanvas::firstBoardPainted, &window,
+          [&window] { QTimer::singleShot(0, &window, &QWidget::close); }, Qt::SingleShotConnection);
     window.SetupGameObject();
     window.RestoreWindowState();
     window.Canvas().ShowBoard();

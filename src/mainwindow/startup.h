@@ -10,6 +10,9 @@
 //  9. the first picture of the board, 10. the game won dialog;
 // 11. the splash goes, the first game waits for the application to come to
 //     the foreground; 12. the message loop until the main window has closed.
+// With VORNIX_EXIT_AFTER_FIRST_PAINT=1 in the environment the window closes,
+// as any close does, once the first board has been painted: the start-up
+// benchmark times the program as a whole process that way.
 class QApplication;
 
 // Installs Qt's own zh_CN translation (standard buttons, file dialogs).

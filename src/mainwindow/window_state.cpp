@@ -29,6 +29,7 @@ TWindowState ReadWindowState(const TPreferences& prefs, int screenWidth, int scr
 }
 
 bool WriteWindowState(TPreferences& prefs, const TClosingWindow& window) {
+  TIniWriteBatch writes;  // one replacement of the file for all the keys
   bool ok = true;
   if (!window.Maximized) {
     ok &= Attempt([&] { prefs.Write(Pref::MainWindowState_Left, window.Left); });
@@ -44,5 +45,6 @@ bool WriteWindowState(TPreferences& prefs, const TClosingWindow& window) {
   ok &= Attempt([&] { prefs.Write(Pref::ScreenHeight, window.ScreenHeight); });
   ok &= Attempt([&] { prefs.Write(Pref::ToolBarNumber, window.SelectedNumber); });
   ok &= Attempt([&] { prefs.Write(Pref::ToolBarNumberLarge, window.NumberMode); });
+  ok &= Attempt([&] { writes.Commit(); });
   return ok;
 }

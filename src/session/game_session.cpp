@@ -168,9 +168,11 @@ bool StartGame(TSudoku_Interface& game, int kind, int index, std::string file, b
   // cannot be written must not keep the game from starting: its message is
   // shown and the game goes on.
   try {
+    TIniWriteBatch writes;  // both lists in one replacement of the file
     TPreferences prefs = Preferences();
     RememberGameNumber(prefs, game.GameNumber);
     RememberGameIndex(prefs, game.GameIndex);
+    writes.Commit();
   } catch (const EIniFileError& error) {
     view.ShowMessage(error.what(), TMsgIcon::Warning, TMsgButtons::OK);
   }

@@ -105,7 +105,11 @@ struct TCachedFile {
   int64_t CheckedAt = 0;  // when the kept text was last known to be the file's
   bool TooLarge = false;
   bool Told = false;  // the too-large message was shown this run
+  bool Pending = false;  // written in an open batch, not yet on disk
 };
+
+// The open TIniWriteBatch objects.
+int batchDepth = 0;
 
 // File times move in ticks of some milliseconds: a second edit within the
 // tick of the first keeps the stamp when it keeps the size. A file changed
@@ -130,6 +134,7 @@ TFailures& PendingFailures() {
 
 TCachedFile& CachedFile(const std::string& fileName) {
   TCachedFile& entry = Cache()[fileName];
+  if (entry.Pending) return entry;  // the disk has not caught up yet
   const int64_t now = NowNanoseconds();
   const TFileStamp stamp = StampOf(fileName);
   const bool sameStamp = entry.Parsed && entry.Stamp == stamp;
@@ -193,6 +198,13 @@ std::string WithoutLineEnds(std::string value) {
 }
 
 void Store(const std::string& fileName, const std::string& text) {
+  if (batchDepth > 0) {
+    TCachedFile& entry = Cache()[fileName];
+    entry.Parsed = std::make_shared<const TParsed>(ParseText(text));
+    entry.TooLarge = false;
+    entry.Pending = true;
+    return;
+  }
   if (!ReplaceFileContents(fileName, text)) {
     Cache().erase(fileName);
     throw EIniFileError("无法写入文件: " + fileName);
@@ -204,6 +216,7 @@ void Store(const std::string& fileName, const std::string& text) {
   entry.Parsed = std::make_shared<const TParsed>(ParseText(text));
   entry.TooLarge = false;
   entry.Told = false;
+  entry.Pending = false;
 }
 
 }  // namespace
@@ -370,6 +383,37 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
   const TLine& l = parsed.Lines[line];
   parsed.Text.erase(l.Start, l.Next - l.Start);
   Store(fileName_, parsed.Text);
+}
+
+// ---------------------------------------------------------------------------
+// TIniWriteBatch
+
+TIniWriteBatch::TIniWriteBatch() { ++batchDepth; }
+
+TIniWriteBatch::~TIniWriteBatch() {
+  try {
+    Commit();
+  } catch (const EIniFileError&) {
+    // Only a batch left by an error gets here uncommitted.
+  }
+}
+
+void TIniWriteBatch::Commit() {
+  if (!open_) return;
+  open_ = false;
+  if (--batchDepth > 0) return;
+  std::vector<std::pair<std::string, std::string>> pending;
+  for (const auto& [fileName, entry] : Cache())
+    if (entry.Pending) pending.emplace_back(fileName, entry.Parsed->Text);
+  std::string failed;
+  for (const auto& [fileName, text] : pending) {
+    try {
+      Store(fileName, text);
+    } catch (const EIniFileError& error) {
+      if (failed.empty()) failed = error.what();
+    }
+  }
+  if (!failed.empty()) throw EIniFileError(failed);
 }
 
 // ---------------------------------------------------------------------------

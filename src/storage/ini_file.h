@@ -90,6 +90,33 @@ private:
   std::string fileName_;
 };
 
+// While a batch is open, profile writes through TIniFile stay in memory,
+// where every read of this program sees them at once, and each file changed
+// reaches the disk in one replacement when the batch is committed: for runs
+// of writes that belong together (what closing writes, the players of a
+// first start), so each costs one replacement instead of one per key. The
+// bytes written are those the writes one by one would leave. Batches nest;
+// the outermost commits. A write in a batch cannot fail until the commit, so
+// a batch holds only writes whose failures are handled together: never code
+// that acts on a write's own failure or must have a write on disk before its
+// next step (the journalled player rename).
+class TIniWriteBatch {
+public:
+  TIniWriteBatch();
+  // Commits what Commit was not called for; a failure is then dropped.
+  ~TIniWriteBatch();
+  TIniWriteBatch(const TIniWriteBatch&) = delete;
+  TIniWriteBatch& operator=(const TIniWriteBatch&) = delete;
+
+  // Writes every file changed in the batch (the outermost batch only).
+  // Throws EIniFileError for the first file that could not be written; the
+  // others are written all the same, and that file stays as it was.
+  void Commit();
+
+private:
+  bool open_ = true;
+};
+
 struct TIniTextLines;
 
 // A profile file read once and then read and edited in memory under the same

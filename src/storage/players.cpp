@@ -50,8 +50,10 @@ std::string StartUpPlayer(TPreferences& prefs, TFailures& failures) {
     return HasForbiddenNameCharacter(current) ? SafePlayerName(current, ReadPlayers(prefs)) : current;
   }
   current = kDefaultPlayers[0];
+  TIniWriteBatch writes;  // the first start's players in one replacement of the file
   prefs.Write(Pref::UserDefault, current);
   for (int i = 0; i < 3; ++i) prefs.WriteSlot(Pref::Users, Pref::Users.First + i, kDefaultPlayers[i]);
+  writes.Commit();
   return current;
 }
 

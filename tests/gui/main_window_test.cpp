@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -200,6 +201,22 @@ TEST_F(MainWindowTest, ALeftClickOnlySelectsWhateverNumberWasChosenBefore) {
   EXPECT_EQ(game.SelectedRow, row);
   EXPECT_EQ(game.Board[column][row], kEmptyCell);
   EXPECT_FALSE(Canvas().NumberPopUp().isVisible());
+}
+
+// The end of the start-up as the player sees it (what the start-up
+// benchmark waits for): told once, when the first game's board is painted.
+TEST_F(MainWindowTest, TheFirstPaintOfAGameBoardIsToldOnce) {
+  StartWindow(false, false);
+  QSignalSpy painted(&Canvas(), &TBoardCanvas::firstBoardPainted);
+  window->show();
+  window->m_AppActivate();
+  QApplication::processEvents();
+  ASSERT_TRUE(Game().Playing);
+  EXPECT_EQ(painted.count(), 1);
+  Canvas().repaint();
+  window->Action("mnuNew")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(painted.count(), 1);
 }
 
 TEST_F(MainWindowTest, GameCommandsAreEnabledWhileAGameIsInProgress) {

@@ -3,6 +3,7 @@
 #include "storage/ini_file.h"
 
 #include <sys/stat.h>
+#include <cstdio>
 #include <unistd.h>
 
 #include "storage_fixture.h"
@@ -192,6 +193,74 @@ TEST_F(IniFileTest, WritesMadeInMemoryGiveTheBytesOfWritesOneByOne) {
   TMemIniFile lost(Path("no such folder/tb_data.dat"));
   lost.WriteString("A", "k", "v");
   EXPECT_THROW(lost.UpdateFile(), EIniFileError);
+}
+
+// A batch keeps the writes in memory, where every read sees them, and puts
+// each file on disk once, with the bytes the writes one by one leave.
+TEST_F(IniFileTest, ABatchWritesEachFileOnceWithTheBytesOfWritesOneByOne) {
+  const std::string start = "; kept" + C + "[Preference]" + C + "Level = 1" + C + C + "[Other]" + C + "x=1";
+  auto edit = [this] {
+    ini.WriteString("Preference", "Level", "3");
+    ini.WriteInteger("Preference", "MainClientWidth", 796);
+    ini.DeleteKey("Other", "x");
+    ini.WriteString("Forms", "info_legend_Visible", "N");
+    TIniFile(Path("Rnd_cfg.dat")).WriteString("Backgrounds", "Leaves", "y 416");
+  };
+  Put("cnfg.dat", start);
+  edit();
+  const std::string oneByOne = Get("cnfg.dat");
+  const std::string otherFile = Get("Rnd_cfg.dat");
+  ASSERT_EQ(std::remove(Path("Rnd_cfg.dat").c_str()), 0);
+
+  Put("cnfg.dat", start);
+  struct stat before {};
+  ASSERT_EQ(::stat(Path("cnfg.dat").c_str(), &before), 0);
+  {
+    TIniWriteBatch writes;
+    edit();
+    {
+      TIniWriteBatch inner;  // a nested batch leaves the writing to the outer one
+      ini.WriteString("Preference", "Level", "4");
+      inner.Commit();
+    }
+    ini.WriteString("Preference", "Level", "3");
+    EXPECT_EQ(ini.ReadString("preference", "LEVEL", ""), "3");
+    EXPECT_EQ(ini.ReadInteger("Preference", "MainClientWidth", 0), 796);
+    EXPECT_FALSE(ini.ValueExists("Other", "x"));
+    EXPECT_EQ(Get("cnfg.dat"), start);  // nothing on disk yet
+    EXPECT_FALSE(folder.Exists("Rnd_cfg.dat"));
+    writes.Commit();
+  }
+  EXPECT_EQ(Get("cnfg.dat"), oneByOne);
+  EXPECT_EQ(Get("Rnd_cfg.dat"), otherFile);
+  struct stat after {};
+  ASSERT_EQ(::stat(Path("cnfg.dat").c_str(), &after), 0);
+  EXPECT_NE(before.st_ino, after.st_ino);  // replaced, as a write replaces it
+  EXPECT_TRUE(TempFiles().empty());
+
+  // A batch left without Commit (an error on the way) still writes its files.
+  {
+    TIniWriteBatch writes;
+    ini.WriteString("Preference", "Level", "0");
+  }
+  EXPECT_EQ(TIniFile(Path("cnfg.dat")).ReadString("Preference", "Level", ""), "0");
+  EXPECT_NE(Get("cnfg.dat").find("Level=0"), std::string::npos);
+}
+
+TEST_F(IniFileTest, ABatchThatCannotReachTheDiskThrowsAtCommitAndWritesTheOtherFiles) {
+  TIniFile lost(Path("no such folder/cnfg.dat"));
+  TIniWriteBatch writes;
+  EXPECT_NO_THROW(lost.WriteString("Preference", "Level", "2"));
+  ini.WriteString("Preference", "Level", "3");
+  try {
+    writes.Commit();
+    ADD_FAILURE() << "the commit did not throw";
+  } catch (const EIniFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "无法写入文件: " + Path("no such folder/cnfg.dat"));
+  }
+  // The write that failed is gone; the other file is on disk.
+  EXPECT_EQ(lost.ReadString("Preference", "Level", "1"), "1");
+  EXPECT_EQ(Get("cnfg.dat"), "[Preference]" + C + "Level=3" + C);
 }
 
 TEST_F(IniFileTest, AWriteThatChangesNothingLeavesTheFileAlone) {

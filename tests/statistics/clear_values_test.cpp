@@ -1,57 +1,11 @@
 // Clearing values: statistics and log lines by player and level, hi-scores,
-// everything, and a deleted player's values.
-#include "session/clear_commands.h"
+// and a deleted player's values.
+#include "clear_values_fixture.h"
 #include "statistics/clear_values.h"
-#include "statistics/game_log.h"
-#include "statistics/game_recording.h"
-#include "statistics/hi_scores.h"
-#include "statistics/level_record.h"
 #include "statistics/overall_score.h"
-#include "statistics_fixture.h"
 #include "storage/util_ini.h"
 
 namespace {
-
-class ClearValuesTest : public StatisticsTest {
-protected:
-  // Games of Ann and Bob at Easy and Medium: Ann wins 150 and 90, Bob 120
-  // and 60, one of each at each level.
-  void SetUp() override {
-    StatisticsTest::SetUp();
-    game.ConfirmEnterHiScores = false;
-    Play("Ann", 1, 150);
-    Play("Ann", 2, 90);
-    Play("Bob", 1, 120);
-    Play("Bob", 2, 60);
-    Shown().clear();
-  }
-  void Play(const std::string& player, int level, int score) {
-    game.PlayerName = player;
-    game.GameIndex = level;
-    game.GameName = GameListName(game, level);
-    game.Points = score;
-    RecordFinishedGame(game, true, 100, Now(), Now());
-  }
-  int64_t Won(int level, const std::string& player) { return ReadLevelRecord(game, level, player).Record.Won; }
-  std::vector<std::string> LogLines() {
-    std::vector<std::string> lines;
-    for (const TLogRow& row : ReadGameLog({}, TLogBrowse::AllRecords).Rows)
-      lines.insert(lines.begin(), row.Player + " " + std::to_string(row.LevelId));
-    return lines;
-  }
-  std::vector<std::string> TablePlayers(int level) {
-    std::vector<std::string> players;
-    for (const std::string& entry : ReadHiScoreTable(game, level, failures)) {
-      const THiScoreEntry parsed = ParseHiScoreEntry(entry);
-      if (!parsed.Empty && parsed.Player[0] != '*') players.push_back(TrimRightOf(parsed.Player));
-    }
-    return players;
-  }
-  static std::string TrimRightOf(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
-};
 
 TEST_F(ClearValuesTest, StatisticsByPlayerAndLevel) {
   struct TCase {
@@ -189,66 +143,6 @@ TEST_F(ClearValuesTest, ClearingByPlayerOrLevelLeavesTheBytesOfTheChangesOneAtAT
   EXPECT_EQ(Data("Stat_scr.dat"), clearedScores);
   EXPECT_EQ(Data("Stat_glo.dat"), clearedOverall);
   EXPECT_TRUE(MessageTexts().empty());
-}
-
-TEST_F(ClearValuesTest, ClearingEverythingLeavesTheClearedMarkerAndEmptyTables) {
-  game.PlayerName = "Ann";
-  game.SessionWon = 4;
-  PutData("Stat_uni.dat", "[Ann]\r\n");
-  PutData("Stat_prg_Carl.dat", "!\")g");
-  view.Answers = {TMsgAnswer::No};
-  EXPECT_FALSE(ClearAllValuesCommand(game, {"Ann", "Bob", "Carl"}));
-  EXPECT_EQ(Won(1, "Ann"), 1);
-  EXPECT_TRUE(ClearAllValuesCommand(game, {"Ann", "Bob", "Carl"}));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>({kMsgConfirmClearAll, kMsgConfirmClearAll,
-                                                      "Statistics, Hi-Scores, and Log have been cleared."}));
-  EXPECT_EQ(Data("Stat.dat"), "[Version]\r\nVersion=0300\r\n");
-  EXPECT_EQ(Data("Stat_scr.dat"), "[Version]\r\nVersion=0300\r\n\r\n[清除得分]\r\nCleared=Y\r\n");
-  EXPECT_FALSE(DataExists("Stat_glo.dat"));
-  EXPECT_FALSE(DataExists("Stat_uni.dat"));
-  EXPECT_FALSE(DataExists("Stat_log.dat"));
-  for (const char* player : {"Ann", "Bob", "Carl"})
-    EXPECT_FALSE(DataExists(std::string("Stat_prg_") + player + ".dat")) << player;
-  EXPECT_EQ(game.SessionWon, 0);
-  for (int level = 0; level < 5; ++level)
-    EXPECT_EQ(ReadHiScoreTable(game, level, failures), std::vector<std::string>(20, EmptyHiScoreSlot())) << level;
-}
-
-TEST_F(ClearValuesTest, ClearByPlayerAndLevelAsksAndResetsTheSessionCountsWhenTheyAreConcerned) {
-  struct TCase {
-    TClearMode Mode;
-    std::optional<int> Level;
-    std::optional<std::string> Player;
-    bool SessionReset;
-  };
-  game.GameIndex = 1;
-  const TCase cases[] = {
-      {TClearMode::Statistics, 2, std::string("Bob"), false},
-      {TClearMode::Statistics, 1, std::string("Bob"), true},
-      {TClearMode::HiScores, 2, std::nullopt, true},
-      {TClearMode::HiScores, std::nullopt, std::string("Bob"), true},
-  };
-  for (const TCase& c : cases) {
-    game.SessionWon = 3;
-    Shown().clear();
-    EXPECT_TRUE(ClearByPlayerAndLevelCommand(game, c.Mode, c.Level, c.Player, "Bob", "9x9 Medium"));
-    EXPECT_EQ(game.SessionWon, c.SessionReset ? 0 : 3);
-    ASSERT_EQ(Shown().size(), 2u);
-    // The clearing runs under the busy pointer, given back before the message.
-    EXPECT_EQ(view.BusyDepth, 0);
-    EXPECT_GT(view.BusyCount, 0);
-    EXPECT_EQ(Shown()[0].Icon, TMsgIcon::Warning);
-    EXPECT_EQ(Shown()[0].Buttons, TMsgButtons::YesNo);
-  }
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>({"Are you sure you want to clear the Hi-Scores? for player: "
-                                                      "Bob\rfor game: 9x9 Medium?",
-                                                      "Hi-Scores have been cleared."}));
-  Shown().clear();
-  view.Answers = {TMsgAnswer::No};
-  EXPECT_FALSE(ClearByPlayerAndLevelCommand(game, TClearMode::Statistics, 1, std::string("Ann"), "Ann", "9x9 Easy"));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Are you sure you want to clear the statistics for player: "
-                                                     "Ann\rfor game: 9x9 Easy?"});
-  EXPECT_EQ(Won(1, "Ann"), 1);
 }
 
 }  // namespace

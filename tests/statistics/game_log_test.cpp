@@ -1,36 +1,8 @@
-// The game log: its lines read back for the log dialog, the filters, the
-// fast browse of a long log, and shortening it.
-#include <sys/stat.h>
-
-#include "session/clear_commands.h"
-#include "statistics/clear_values.h"
-#include "statistics/game_log.h"
-#include "statistics_fixture.h"
+// The game log: its lines read back for the log dialog, the filters and the
+// fast browse of a long log.
+#include "game_log_fixture.h"
 
 namespace {
-
-class GameLogTest : public StatisticsTest {
-protected:
-  // A log line of game `n` (its number, elapsed time and score) for a player
-  // at a level.
-  std::string Line(int n, const std::string& player = "Player 1", int level = 1) {
-    game.PlayerName = player;
-    game.GameIndex = level;
-    game.GameName = GameListName(game, level);
-    game.GameNumber = std::to_string(n);
-    return BuildLogLine(game, n % 2 == 0, n, n * 10, Now(), Now());
-  }
-  void WriteLog(int lines, const std::function<std::string(int)>& line) {
-    std::string text;
-    for (int n = 1; n <= lines; ++n) text += line(n) + "\r\n";
-    PutData("Stat_log.dat", text);
-  }
-  static std::vector<std::string> Numbers(const TLogListing& listing) {
-    std::vector<std::string> numbers;
-    for (const TLogRow& row : listing.Rows) numbers.push_back(row.GameNumber);
-    return numbers;
-  }
-};
 
 TEST_F(GameLogTest, LinesReadBackIntoTheirColumns) {
   game.UndoCount = 2;
@@ -140,46 +112,6 @@ TEST_F(GameLogTest, FourThousandLinesOfferNoBrowseAndShowEveryLine) {
   const TLogListing listing = ReadGameLog({}, TLogBrowse::LastRecords);
   EXPECT_FALSE(listing.BrowseOffered);
   EXPECT_EQ(listing.Rows.size(), 4000u);
-}
-
-TEST_F(GameLogTest, ShorteningKeepsTheLastLinesAndDeletesTheCurrentProgression) {
-  WriteLog(6000, [&](int n) { return Line(n); });
-  PutData("Stat_prg_Player 1.dat", "!\")g");
-  PutData("Stat_prg_Bob.dat", "!\")g");
-  game.PlayerName = "Player 1";
-  EXPECT_TRUE(ShortenLogCommand(game, 5000));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Log Statistics have been cleared."});
-  EXPECT_EQ(CountLogRecords(), 5000);
-  const std::string log = Data("Stat_log.dat");
-  EXPECT_EQ(log.substr(0, 262), Line(1001));
-  EXPECT_EQ(log.substr(log.size() - 264, 262), Line(6000));
-  EXPECT_FALSE(DataExists("Stat_prg_Player 1.dat"));
-  EXPECT_TRUE(DataExists("Stat_prg_Bob.dat"));
-  EXPECT_FALSE(DataExists("_Stat_log.tmp"));
-}
-
-TEST_F(GameLogTest, ShorteningThatCannotWriteLeavesTheLogAsItWas) {
-  WriteLog(10, [&](int n) { return Line(n); });
-  const std::string before = Data("Stat_log.dat");
-  // A folder where the temporary file would go.
-  ASSERT_EQ(::mkdir(DataPath("_Stat_log.tmp").c_str(), 0777), 0);
-  EXPECT_FALSE(ShortenLogCommand(game, 5));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error creating temp file."});
-  EXPECT_EQ(Data("Stat_log.dat"), before);
-}
-
-TEST_F(GameLogTest, ClearingTheWholeLogAsksFirst) {
-  WriteLog(3, [&](int n) { return Line(n); });
-  PutData("Stat_prg_Player 1.dat", "!\")g");
-  view.Answers = {TMsgAnswer::No};
-  EXPECT_FALSE(ClearLogCommand(game));
-  EXPECT_TRUE(DataExists("Stat_log.dat"));
-  EXPECT_TRUE(ClearLogCommand(game));
-  EXPECT_FALSE(DataExists("Stat_log.dat"));
-  EXPECT_FALSE(DataExists("Stat_prg_Player 1.dat"));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>({"Are you sure you want to clear all the Log statistics?",
-                                                      "Are you sure you want to clear all the Log statistics?",
-                                                      "Log Statistics have been cleared."}));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "statistics/clear_values.h"
 #include "statistics/game_recording.h"
-#include "session/hi_score_offer.h"
 #include "statistics/hi_scores.h"
 #include "statistics/level_record.h"
 #include "statistics/overall_score.h"
@@ -27,14 +26,12 @@ struct TGame {
 
 class RecordingTest : public StatisticsTest {
 protected:
-  // Sets the game record as the session leaves it at the end of a game and
-  // records it at the game's end time.
-  // Records the game and shows what the recording hands back, as the end of
-  // a game does: the failures, then the new hi-score entry.
+  // Records the game at the clock's time, shows the failures it hands back
+  // and keeps the rank of its new hi-score entry.
   void Record(bool won, int elapsed) {
     const TGameRecorded recorded = RecordFinishedGame(game, won, elapsed, Now(), Now());
     ShowFailures(view, recorded.Failures);
-    OfferNewHiScore(game, game.GameIndex, recorded.HiScoreRank);
+    ranks.push_back(recorded.HiScoreRank);
   }
 
   void Play(const TGame& g) {
@@ -68,6 +65,8 @@ protected:
   TLevelRecord Record(int level, const std::string& player) {
     return ReadLevelRecord(game, level, player).Record;
   }
+
+  std::vector<int> ranks;  // of each game recorded, -1 where it made no table
 };
 
 // Six games of two players, then the statistics of one player at one level
@@ -87,11 +86,7 @@ TEST_F(RecordingTest, ScenarioFromAnEmptyDataFolderGivesTheExpectedFiles) {
   EXPECT_EQ(Data("Stat_glo.dat").substr(0, 22), "[Version]\r\nVOvS=0300\r\n");
   EXPECT_EQ(Data("Stat_log.dat").size(), 264u);
   // 150 points on the default table: below "* Marilyn" (152), above "* Bill" (144).
-  ASSERT_EQ(view.HiScoreDialogs.size(), 1u);
-  EXPECT_EQ(view.HiScoreDialogs[0].Mode, THiScoreDialogMode::NewEntry);
-  EXPECT_EQ(view.HiScoreDialogs[0].Row, 7);
-  EXPECT_EQ(view.HiScoreDialogs[0].Level, 1);
-  EXPECT_EQ(view.HiScoreDialogs[0].Caption, "Congratulations! Your score has made the \"9x9 Easy\" Hi-Scores list!");
+  EXPECT_EQ(ranks, std::vector<int>{7});
 
   for (int i = 1; i < 4; ++i) Play(kScenario[i]);
   EXPECT_EQ(Data("Stat.dat"), ReadStatisticsFixture("scenario_Stat_after_four.dat"));
@@ -106,7 +101,7 @@ TEST_F(RecordingTest, ScenarioFromAnEmptyDataFolderGivesTheExpectedFiles) {
   EXPECT_EQ(Data("Stat_scr.dat"), ReadStatisticsFixture("scenario_Stat_scr.dat"));
   EXPECT_EQ(Data("Stat_prg_Player 1.dat"), ReadStatisticsFixture("scenario_Stat_prg_Player 1.dat"));
   EXPECT_EQ(Data("Stat_prg_Player 2.dat"), ReadStatisticsFixture("scenario_Stat_prg_Player 2.dat"));
-  EXPECT_EQ(view.HiScoreDialogs.size(), 3u);  // games 1, 2 and 5 entered their tables
+  EXPECT_EQ(ranks, std::vector<int>({7, 15, -1, -1, 12, -1}));  // games 1, 2 and 5 entered their tables
   EXPECT_TRUE(Shown().empty());
 
   // The overall scores: the sums of the level bests, lost games included
@@ -131,7 +126,7 @@ TEST_F(RecordingTest, DisabledStatisticsOnlyCreateMissingFiles) {
   EXPECT_EQ(Data("Stat_prg_Player 1.dat"), "");
   EXPECT_FALSE(DataExists("Stat_log.dat"));
   EXPECT_EQ(game.SessionWon, 0);
-  EXPECT_TRUE(view.HiScoreDialogs.empty());
+  EXPECT_EQ(ranks, std::vector<int>{-1});
 }
 
 TEST_F(RecordingTest, StreaksAndTotalScoreFollowTheResults) {

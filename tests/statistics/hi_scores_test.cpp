@@ -1,21 +1,17 @@
 // The hi-score tables: the defaults, the ranking, the cleared marker and the
-// dialog request.
-#include "session/hi_score_offer.h"
+// entries' columns.
 #include "statistics/hi_scores.h"
 #include "statistics/overall_score.h"
 #include "statistics_fixture.h"
-#include "storage/preferences.h"
 
 namespace {
 
 class HiScoresTest : public StatisticsTest {
 protected:
-  // Enters a result and offers the new entry, as the end of a game does.
+  // Enters a result; its rank in the table, or -1.
   int Enter(int64_t score, int64_t seconds, const std::string& player = "Player 1", int level = 1) {
-    const int rank = EnterHiScore(game, level, Now(), Now(), seconds, score, "000000777", true, 0, 0, 0,
-                                  kHiScoreKeyPrefix, player, failures);
-    OfferNewHiScore(game, level, rank);
-    return rank;
+    return EnterHiScore(game, level, Now(), Now(), seconds, score, "000000777", true, 0, 0, 0, kHiScoreKeyPrefix,
+                        player, failures);
   }
   std::vector<THiScoreEntry> Table(int level = 1) {
     std::vector<THiScoreEntry> entries;
@@ -71,23 +67,13 @@ TEST_F(HiScoresTest, TheFirstResultAtALevelTakesRankEightAndPushesTheLastOut) {
   EXPECT_EQ(table[7].Player.substr(0, 8), "Player 1");
   EXPECT_EQ(table[8].Player.substr(0, 6), "* Bill");
   EXPECT_EQ(table[19].Player.substr(0, 6), "* Sara");
-  ASSERT_EQ(view.HiScoreDialogs.size(), 1u);
-  EXPECT_EQ(view.HiScoreDialogs[0].Row, 7);
 }
 
 TEST_F(HiScoresTest, AResultOutsideTheTableStillUpdatesTheOverallScore) {
   EXPECT_EQ(Enter(40, 100), -1);
-  EXPECT_TRUE(view.HiScoreDialogs.empty());
   EXPECT_EQ(SumLevelBests(game, "Player 1", failures).Score, 40);
   // The defaults were written when the table came into use.
   EXPECT_EQ(Table()[0].Score, 200);
-}
-
-TEST_F(HiScoresTest, WithoutConfirmEnterHiScoresTheEntryIsWrittenSilently) {
-  game.ConfirmEnterHiScores = false;
-  EXPECT_EQ(Enter(500, 10), 0);
-  EXPECT_TRUE(view.HiScoreDialogs.empty());
-  EXPECT_EQ(Table()[0].Score, 500);
 }
 
 TEST_F(HiScoresTest, WhileRecordingIsOffNothingIsEnteredOrWritten) {
@@ -160,19 +146,6 @@ TEST_F(HiScoresTest, AnEntryCarriesTheGameTypeOfItsGameUnderTheUsualKey) {
   game.ScoreType.clear();
   EXPECT_EQ(Enter(600, 10), 0);
   EXPECT_EQ(RecordField(ReadHiScoreTable(game, 1, failures)[0], 119, 2), "01");
-}
-
-TEST_F(HiScoresTest, StopOfferingTheDialogAsksAndWritesThePreference) {
-  view.Answers = {TMsgAnswer::Cancel};
-  EXPECT_FALSE(StopOfferingHiScoreDialog(game));
-  EXPECT_TRUE(game.ConfirmEnterHiScores);
-  EXPECT_TRUE(StopOfferingHiScoreDialog(game));
-  EXPECT_FALSE(game.ConfirmEnterHiScores);
-  EXPECT_FALSE(Preferences().Read(Pref::ConfirmEnterHiScores));
-  EXPECT_EQ(Shown().at(0).Text,
-            "The enter Hi-Scores dialog box will not open again.\rIf you want, you can change this option in the "
-            "\"Customize\" dialog box.");
-  EXPECT_EQ(Shown().at(0).Buttons, TMsgButtons::OKCancel);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include "storage/file_util.h"
 #include "storage/rtf_reader.h"
 #include "storage/rtf_writer.h"
-#include "support/data_folder_test.h"
+#include "support/plain_data_folder_test.h"
 
 namespace {
 
-using CommentFilesTest = TDataFolderTest;
+using CommentFilesTest = TPlainDataFolderTest;
 
 TRtfDocument Notes(const std::string& text) {
   TRtfDocument notes;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/data_folder_test.h"
+#include "support/plain_data_folder_test.h"
 
 inline std::string ReadFixture(const std::string& name) { return ReadTestData("storage/" + name); }
 

@@ -1,86 +1,28 @@
 #pragma once
-// The base of tests that work on a data folder of their own: $XDG_DATA_HOME
-// and $HOME point into a temporary folder, the configuration is started on
-// it, the scripted view records what is shown and a fixed clock tells the
-// time. Also reads the expected files of tests/data.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
+// The base of tests that play on a data folder of their own: the plain data
+// folder, with a fixed clock telling the time and a game record talking to
+// the scripted view.
 #include "engine/game_clock.h"
 #include "engine/sudoku_class.h"
-#include "shared/failure.h"
-#include "storage/app_config.h"
-#include "support/fake_view.h"
-#include "support/temp_folder.h"
+#include "support/plain_data_folder_test.h"
 
-// A file of tests/data, by its path below that folder ("session/x.skg").
-inline std::string ReadTestData(const std::string& relativePath) {
-  std::ifstream in(std::string(VORNIX_TEST_DATA_DIR) + "/" + relativePath, std::ios::binary);
-  if (!in) throw std::runtime_error("missing test data " + relativePath);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class TDataFolderTest : public ::testing::Test {
+class TDataFolderTest : public TPlainDataFolderTest {
 protected:
-  TDataFolderTest() : xdg_("XDG_DATA_HOME", folder.Path() + "xdg"), home_("HOME", folder.Path() + "home") {
-    game.AttachView(&view);
-  }
+  TDataFolderTest() { game.AttachView(&view); }
 
   void SetUp() override {
-    StartApplicationConfig(kProductFolderName, folder.Path() + "program");
+    TPlainDataFolderTest::SetUp();
     previousClock_ = SetGameClock(&clock);
   }
 
   void TearDown() override {
     SetGameClock(previousClock_);
-    ShutdownApplicationConfig();
+    TPlainDataFolderTest::TearDown();
   }
 
-  // Files of the data folder.
-  std::string DataPath(const std::string& name) const { return ApplicationConfig().DataFolderPath + name; }
-  std::string Data(const std::string& name) const {
-    std::ifstream in(DataPath(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void PutData(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(DataPath(name), std::ios::binary | std::ios::trunc);
-    out << bytes;
-  }
-  bool DataExists(const std::string& name) const {
-    std::ifstream in(DataPath(name));
-    return static_cast<bool>(in);
-  }
-
-  // What the routines handed back, shown as the layer above shows it, after
-  // what the view already showed.
-  std::vector<TShownMessage>& Shown() {
-    ShowFailures(view, failures);
-    failures.clear();
-    return view.Messages;
-  }
-  std::vector<std::string> MessageTexts() {
-    std::vector<std::string> texts;
-    for (const auto& m : Shown()) texts.push_back(m.Text);
-    return texts;
-  }
-
-  TTempFolder folder;
-  TFakeView view;
-  TFailures failures;  // what the routines under test handed back
   TFixedClock clock;
   TSudoku_Interface game;
 
 private:
-  TScopedEnv xdg_;
-  TScopedEnv home_;
   const TGameClock* previousClock_ = nullptr;
 };

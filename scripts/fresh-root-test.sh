@@ -149,7 +149,8 @@ chroot "$clean" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LA
     bash /root/check-game-starts.sh /usr/games/vornix || exit 1
     line=$(/usr/games/vornix-puzzle generate 2 000000041) || { echo "vornix-puzzle failed"; exit 1; }
     case "$line" in "000000041 2 "*) ;; *) echo "vornix-puzzle printed: $line"; exit 1 ;; esac
-    # What the package brought, and no more, goes on remove; purge forgets it.
+    # What the package brought goes on remove. It has no configuration
+    # files, so apt forgets it then; dpkg --purge clears any record left.
     left() {
       while read -r f; do
         [ -d "$f" ] && [ ! -L "$f" ] && continue
@@ -159,7 +160,7 @@ chroot "$clean" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LA
     }
     apt-get remove -y -qq vornix >/root/apt.log 2>&1 || { tail -n 20 /root/apt.log; exit 1; }
     [ -z "$(left)" ] || { echo "left after apt-get remove:"; left; exit 1; }
-    apt-get purge -y -qq vornix >/root/apt.log 2>&1 || { tail -n 20 /root/apt.log; exit 1; }
+    dpkg --purge vornix >/root/apt.log 2>&1 || { tail -n 20 /root/apt.log; exit 1; }
     if dpkg -s vornix >/dev/null 2>&1; then echo "dpkg still knows vornix after purge"; exit 1; fi
     [ -z "$(left)" ] || { echo "left after apt-get purge:"; left; exit 1; }
   ' || status=$?

@@ -2,7 +2,9 @@
 # Installs the Debian 12 packages the game needs to build, run and test,
 # asking apt only for what is missing. Runs as root, or through sudo.
 # "install-deps.sh fuzz" installs what the fuzz targets need instead: clang
-# and its libFuzzer and sanitizer run-times (scripts/fuzz.sh).
+# and its libFuzzer and sanitizer run-times (scripts/fuzz.sh);
+# "install-deps.sh package" what the Debian package needs to be made
+# (scripts/package.sh): dpkg-shlibdeps and the file type tool CPack uses.
 set -euo pipefail
 
 packages=(
@@ -13,9 +15,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   poppler-utils
+  desktop-file-utils appstream
 )
 if [ "${1:-}" = fuzz ]; then
   packages=(cmake ninja-build clang-14 libclang-rt-14-dev)
+elif [ "${1:-}" = package ]; then
+  packages=(dpkg-dev file)
 fi
 
 missing=()

@@ -13,6 +13,8 @@ void AddBoardPictures(TResourceSet& set);
 void AddBackgrounds(TResourceSet& set);
 // The toolbar and menu icons, the application icon.
 void AddToolbarIcons(TResourceSet& set);
+// The application icon at `size` pixels, for the desktop's icon theme too.
+QImage AppIconImage(int size);
 // The twelve board cursors and the six pointer icons of the options.
 void AddCursors(TResourceSet& set);
 // The event sounds.

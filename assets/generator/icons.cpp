@@ -396,6 +396,8 @@ void AddToolbarIcons(TResourceSet& set) {
     set.AddIcon(QStringLiteral("NUM_BOLD_%1_256_16x16").arg(d, 2, 10, QLatin1Char('0')), NumberIcon(d, true));
     set.AddIcon(QStringLiteral("NUM_%1_256_16x16").arg(d, 2, 10, QLatin1Char('0')), NumberIcon(d, false));
   }
-  set.AddIcon("MAINICON", Render(256, AppIcon));
-  for (int size : {16, 32, 48}) set.AddIcon(QStringLiteral("MAINICON_%1").arg(size), Render(size, AppIcon));
+  set.AddIcon("MAINICON", AppIconImage(256));
+  for (int size : {16, 32, 48}) set.AddIcon(QStringLiteral("MAINICON_%1").arg(size), AppIconImage(size));
 }
+
+QImage AppIconImage(int size) { return Render(size, AppIcon); }

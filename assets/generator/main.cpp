@@ -4,12 +4,16 @@
 // build; the output is the same bytes at every run.
 //
 //   vornix-assetgen --regular-font F --bold-font F --module-qrc Q --pack-qrc Q
-//                   --gp-dir D --help-images D
+//                   --gp-dir D --help-images D [--app-icons D]
+//
+// --app-icons writes the application icon for the desktop's icon theme:
+// D/<size>x<size>/apps/vornix.png.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QSaveFile>
 #include <cstdio>
 #include <exception>
@@ -38,6 +42,17 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+QByteArray Png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// The sizes of the hicolor icon theme's fixed-size folders.
+constexpr int kThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 // The folder of a .qrc file's resources: beside it, named after it.
 QString StageFolder(const QString& qrcPath) {
   const QFileInfo info(qrcPath);
@@ -56,7 +71,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption packQrc("pack-qrc", "The .qrc of gp/b01.rgf to write.", "file");
   const QCommandLineOption gpDir("gp-dir", "Folder of the gp lists.", "folder");
   const QCommandLineOption helpDir("help-images", "Folder of the help pictures.", "folder");
-  parser.addOptions({regular, bold, moduleQrc, packQrc, gpDir, helpDir});
+  const QCommandLineOption appIcons("app-icons", "Folder of the icon theme's application icons.", "folder");
+  parser.addOptions({regular, bold, moduleQrc, packQrc, gpDir, helpDir, appIcons});
   parser.process(app);
   for (const auto& option : {regular, bold, moduleQrc, packQrc, gpDir, helpDir})
     if (!parser.isSet(option)) {
@@ -92,6 +108,10 @@ int main(int argc, char** argv) {
               WriteFile(gp + "/t01.dat", PackTableList());
     for (const auto& picture : HelpPictures(module))
       ok = ok && WriteFile(parser.value(helpDir) + QLatin1Char('/') + picture.first, picture.second);
+    if (parser.isSet(appIcons))
+      for (int size : kThemeIconSizes)
+        ok = ok && WriteFile(QStringLiteral("%1/%2x%2/apps/vornix.png").arg(parser.value(appIcons)).arg(size),
+                             Png(AppIconImage(size)));
     if (!ok) {
       std::fprintf(stderr, "vornix-assetgen: cannot write the output files\n");
       return 1;

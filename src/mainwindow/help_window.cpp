@@ -7,8 +7,11 @@
 #include <QUrl>
 
 #include "mainwindow/message_box.h"
+#include "storage/app_config.h"
 
-QString HelpIndexPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html"); }
+QString HelpIndexPath() {
+  return QString::fromStdString(ApplicationConfig().ProgramFolder()) + QStringLiteral("help/index.html");
+}
 
 THelpViewer::THelpViewer(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 

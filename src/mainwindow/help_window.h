@@ -12,7 +12,7 @@ class QWidget;
 inline constexpr const char* kHelpErrorMessage =
     "Error opening the HTML help file. Update Windows Help System - HHCTRL.OCX Library";
 
-// The first page of the help beside the program.
+// The first page of the help among the game's files.
 QString HelpIndexPath();
 
 class THelpViewer : public QObject {

@@ -62,10 +62,27 @@ std::string RunningProgramFolder() {
   return ExtractFilePath(std::string(buffer, static_cast<size_t>(n)));
 }
 
+#ifndef VORNIX_INSTALLED_FILES_DIR
+#define VORNIX_INSTALLED_FILES_DIR "../share/vornix"
+#endif
+const char* const kInstalledFilesFolder = VORNIX_INSTALLED_FILES_DIR;
+
+std::string GameFilesFolder(const std::string& programFolder) {
+  const std::string beside = IncludeTrailingSlash(programFolder);
+  if (FileExists(beside + kResourceModuleName)) return beside;
+  const std::string installed = IncludeTrailingSlash(beside + kInstalledFilesFolder);
+  if (!FileExists(installed + kResourceModuleName)) return beside;
+  // Without the "..": the path reads well in a message.
+  char resolved[PATH_MAX];
+  if (::realpath(installed.c_str(), resolved)) return IncludeTrailingSlash(resolved);
+  return installed;
+}
+
 TApplication_Config::TApplication_Config(std::string folderName, std::string programFolder)
     : FolderName(std::move(folderName)),
       PreferencesFileName(kPreferencesFileName),
-      programFolder_(IncludeTrailingSlash(programFolder.empty() ? RunningProgramFolder() : programFolder)) {}
+      programFolder_(IncludeTrailingSlash(programFolder.empty() ? GameFilesFolder(RunningProgramFolder())
+                                                                : programFolder)) {}
 
 std::string TApplication_Config::DataRoot() const {
   // The per-user data folder of the desktop: $XDG_DATA_HOME when it is an

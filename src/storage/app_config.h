@@ -3,8 +3,11 @@
 // values the whole program shares. Created first at start-up and freed last.
 //
 // Folders (all paths end with "/"):
-//  - program folder: the program, "Vornix.rgf", the "gp" catalogues, and
-//    optionally a preset "Marrowby_fold.dat" or "fold.dat" for the data folder;
+//  - program folder: the folder of the game's own files, "Vornix.rgf", the
+//    "gp" catalogues, "help", and optionally a preset "Marrowby_fold.dat" or
+//    "fold.dat" for the data folder. In the build folder they lie beside the
+//    program; an installed game finds them in its share folder (see
+//    GameFilesFolder);
 //  - data root: the per-user data folder ($XDG_DATA_HOME, by default
 //    $HOME/.local/share) + "Pellwood/Vornix/", or the program folder + "Data/"
 //    when there is no home at all; it holds "fold.dat";
@@ -50,7 +53,7 @@ inline constexpr int kStaleReplacementFileSeconds = 10 * 60;
 class TApplication_Config {
 public:
   // Keeps the names only; StartApplicationConfig runs the start-up steps.
-  // An empty program folder means the folder of the running program.
+  // An empty program folder means the files folder of the running program.
   explicit TApplication_Config(std::string folderName = kProductFolderName,
                                std::string programFolder = std::string());
 
@@ -106,6 +109,16 @@ std::string ResourceModuleMissingMessage(const std::string& path);
 
 // The folder of the running program, with a final "/".
 std::string RunningProgramFolder();
+
+// Where an installed game keeps its files, relative to the folder of the
+// program ("../share/vornix" for the usual bin and share folders).
+extern const char* const kInstalledFilesFolder;
+// The folder of the game's own files for a program in `programFolder`: the
+// program's folder itself when "Vornix.rgf" lies there (the build folder),
+// else the installed files folder when it holds "Vornix.rgf", else the
+// program's folder (whose missing module the start-up then reports). Ends
+// with "/".
+std::string GameFilesFolder(const std::string& programFolder);
 
 // The one configuration object of the program. StartApplicationConfig creates
 // it and runs the start-up steps; ApplicationConfig throws EVornixError when

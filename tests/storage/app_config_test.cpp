@@ -6,6 +6,7 @@
 #include <sys/time.h>
 
 #include "shared/sudoku_errors.h"
+#include "storage/file_util.h"
 #include "storage/text_util.h"
 
 #include "storage_fixture.h"
@@ -210,6 +211,40 @@ TEST_F(AppConfigTest, AFoldDatThatCannotBeSavedIsShownAndTheDefaultFolderServes)
 
 TEST_F(AppConfigTest, TheResourceModuleMessageNamesThePathInLowerCase) {
   EXPECT_EQ(ResourceModuleMissingMessage("/Opt/Vornix/Vornix.rgf"), "Can't find/load /opt/vornix/vornix.rgf");
+}
+
+// The game's files beside the program (the build folder) or in the share
+// folder of an installed game; the folder with "Vornix.rgf" wins.
+TEST(GameFilesFolderTest, BesideTheProgramOrInTheInstalledShareFolder) {
+  const std::string installed = std::string(kInstalledFilesFolder) + "/";
+  struct {
+    const char* name;
+    bool beside, inShare;
+    bool expectShare;
+  } cases[] = {
+      {"build folder", true, false, false},
+      {"installed", false, true, true},
+      {"both: beside wins", true, true, false},
+      {"neither: beside, for the message", false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTempFolder folder;
+    const std::string bin = folder.Path() + "prefix/bin/";
+    folder.Write("prefix/bin/vornix", "elf");
+    if (c.beside) folder.Write("prefix/bin/Vornix.rgf", "rcc");
+    if (c.inShare) folder.Write("prefix/bin/" + installed + "Vornix.rgf", "rcc");
+    const std::string found = GameFilesFolder(bin);
+    if (c.expectShare) {
+      // Resolved: no ".." in the path a message may show.
+      EXPECT_EQ(found.find(".."), std::string::npos) << found;
+      EXPECT_TRUE(FileExists(found + "Vornix.rgf")) << found;
+      EXPECT_NE(found, bin);
+    } else {
+      EXPECT_EQ(found, bin);
+    }
+    EXPECT_EQ(GameFilesFolder(folder.Path() + "prefix/bin"), found) << "without the final slash";
+  }
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 # the programs, the game's files and the desktop files; the installed game
 # comes up from there with its resource module and gp lists, vornix-puzzle
 # runs from there, and neither writes anything below the prefix.
-#   installed_game_test.sh BUILD_DIR SOURCE_DIR
+#   installed_game_test.sh BUILD_DIR SOURCE_DIR [BINDIR]   (BINDIR: games)
 set -u
 build=$(realpath "$1")
 source=$(realpath "$2")
+bindir=${3:-games}  # the build's CMAKE_INSTALL_BINDIR
 fail=0
 check() {  # name, expected, actual
   if [ "$2" != "$3" ]; then
@@ -23,7 +24,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1
 check "cmake --install succeeds" 0 "$?"
 
 missing=""
-for f in games/vornix games/vornix-puzzle \
+for f in $bindir/vornix $bindir/vornix-puzzle \
          share/vornix/Vornix.rgf share/vornix/gp/b01.rgf share/vornix/gp/b01.dat share/vornix/gp/t01.dat \
          share/vornix/help/index.html share/vornix/help/vornix.css \
          share/applications/com.pellwood.vornix.desktop share/metainfo/com.pellwood.vornix.metainfo.xml \
@@ -41,7 +42,7 @@ for size in 16 22 24 32 48 64 128 256; do
     "$(od -An -tu1 -j16 -N8 "$prefix/$icon" | xargs)"
 done
 check "every installed file is there" "" "$missing"
-check "only the two programs in games" "vornix vornix-puzzle" "$(ls "$prefix/games" | tr '\n' ' ' | sed 's/ $//')"
+check "only the two programs in $bindir" "vornix vornix-puzzle" "$(ls "$prefix/$bindir" | tr '\n' ' ' | sed 's/ $//')"
 check "the help pictures come along" yes "$([ -n "$(ls "$prefix/share/vornix/help/images" 2>/dev/null)" ] && echo yes)"
 
 # The desktop entry and the metainfo as the desktop's own checkers read them
@@ -62,12 +63,12 @@ before=$(snapshot)
 
 # vornix-puzzle from the prefix gives the same puzzles as the built one.
 check "installed vornix-puzzle generate" "$("$build/bin/vornix-puzzle" generate 2 41 42)" \
-  "$("$prefix/games/vornix-puzzle" generate 2 41 42)"
-"$prefix/games/vornix-puzzle" pdf 1 2 "$work/puzzles.pdf" --start 7 >/dev/null 2>&1
+  "$("$prefix/$bindir/vornix-puzzle" generate 2 41 42)"
+"$prefix/$bindir/vornix-puzzle" pdf 1 2 "$work/puzzles.pdf" --start 7 >/dev/null 2>&1
 check "installed vornix-puzzle pdf writes the pages" yes "$([ -s "$work/puzzles.pdf" ] && echo yes)"
 
 # The installed game, away from the build folder, comes up.
-bash "$source/scripts/check-game-starts.sh" "$prefix/games/vornix"
+bash "$source/scripts/check-game-starts.sh" "$prefix/$bindir/vornix"
 check "the installed game comes up with its files" 0 "$?"
 
 check "nothing written below the prefix" "$before" "$(snapshot)"

@@ -22,27 +22,12 @@
 #include "board/random_choice_lists.h"
 #include "dialogs/advanced_options_dialog.h"
 #include "dialogs/customize_dialog.h"
+#include "dialogs_fixture.h"
 #include "engine/moves.h"
 #include "main_fixture.h"
 #include "session/held_game.h"
 
 namespace {
-
-// Runs `answer` on the modal dialog of type T once it is up.
-template <typename T>
-void OnModal(std::function<void(T&)> answer) {
-  struct TAttempt {
-    std::function<void(T&)> answer;
-    void operator()() const {
-      if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-        answer(*dialog);
-        return;
-      }
-      QTimer::singleShot(5, TAttempt{answer});
-    }
-  };
-  QTimer::singleShot(0, TAttempt{std::move(answer)});
-}
 
 QTreeWidgetItem* Entry(QTreeWidget* tree, const QString& text) {
   const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
@@ -301,12 +286,12 @@ TEST_F(CustomizeDialogTest, WinningPreviewRunsTheChosenAnimationAndTheDialogCome
     EXPECT_FALSE(Game().AnimationRunning);
     dialog.btnCancel->click();
   };
-  OnModal<TfrmKCustomize>([&](TfrmKCustomize& dialog) {
+  WhenModal<TfrmKCustomize>([&](TfrmKCustomize& dialog) {
     ++showings;
     dialog.cboWinningAnim->setCurrentText(QStringLiteral("Lines"));
     dialog.spnWinningTimeUp->click();
     dialog.btnWinningPreview->click();
-    OnModal<TfrmKCustomize>(second);
+    WhenModal<TfrmKCustomize>(second);
   });
   ShowCustomizeDialog(window.get(), Canvas(), module, host);
   EXPECT_EQ(showings, 2);
@@ -357,7 +342,7 @@ TEST_F(CustomizeDialogTest, PointerZeroShowsArrowLargeAndConfirmingStoresEleven)
   Prefs().File().WriteString(kSectionPreference, "Cursor", "0");
   auto dialog = Open();
   QString selected;
-  OnModal<TfrmKOptionsAdvanced>([&](TfrmKOptionsAdvanced& advanced) {
+  WhenModal<TfrmKOptionsAdvanced>([&](TfrmKOptionsAdvanced& advanced) {
     const QList<QListWidgetItem*> items = advanced.lvCursors->selectedItems();
     selected = items.isEmpty() ? QStringLiteral("<none>") : items.front()->text();
     advanced.chkConfirmQuitGame->setChecked(true);
@@ -377,7 +362,7 @@ TEST_F(CustomizeDialogTest, PointerZeroShowsArrowLargeAndConfirmingStoresEleven)
 TEST_F(CustomizeDialogTest, AdvancedOptionsCancelledKeepTheValuesHandedIn) {
   auto dialog = Open();
   const TAdvancedOptions before = dialog->AdvancedValues();
-  OnModal<TfrmKOptionsAdvanced>([](TfrmKOptionsAdvanced& advanced) {
+  WhenModal<TfrmKOptionsAdvanced>([](TfrmKOptionsAdvanced& advanced) {
     advanced.chkDisableStatistics->setChecked(!advanced.chkDisableStatistics->isChecked());
     advanced.btncancel->click();
   });
@@ -388,9 +373,9 @@ TEST_F(CustomizeDialogTest, AdvancedOptionsCancelledKeepTheValuesHandedIn) {
 TEST_F(CustomizeDialogTest, ANewStoreFolderEndsTheProgramAndTheCustomizeDialogStoresNothing) {
   TTempFolder elsewhere;
   bool stillOpen = true;
-  OnModal<TfrmKCustomize>([&](TfrmKCustomize& dialog) {
+  WhenModal<TfrmKCustomize>([&](TfrmKCustomize& dialog) {
     dialog.chkSoundsEnabled->click();
-    OnModal<TfrmKOptionsAdvanced>([&elsewhere](TfrmKOptionsAdvanced& advanced) {
+    WhenModal<TfrmKOptionsAdvanced>([&elsewhere](TfrmKOptionsAdvanced& advanced) {
       advanced.chkFolderOther->click();
       advanced.edtFolderOther->setText(QString::fromStdString(elsewhere.Path()));
       advanced.btnOK->click();
@@ -415,8 +400,8 @@ TEST_F(CustomizeDialogTest, ANewStoreFolderClosesTheWindowWithoutTheQuitQuestion
   MoveSelection(Game(), 0, column, row);
   KeyEntry(Game(), kKey1 + Game().Solution[column][row], kShiftNone);
   TTempFolder elsewhere;
-  OnModal<TfrmKCustomize>([&](TfrmKCustomize& dialog) {
-    OnModal<TfrmKOptionsAdvanced>([&elsewhere](TfrmKOptionsAdvanced& advanced) {
+  WhenModal<TfrmKCustomize>([&](TfrmKCustomize& dialog) {
+    WhenModal<TfrmKOptionsAdvanced>([&elsewhere](TfrmKOptionsAdvanced& advanced) {
       advanced.chkFolderOther->click();
       advanced.edtFolderOther->setText(QString::fromStdString(elsewhere.Path()));
       advanced.btnOK->click();

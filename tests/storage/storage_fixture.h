@@ -12,7 +12,7 @@
 
 inline std::string ReadFixture(const std::string& name) { return ReadTestData("storage/" + name); }
 
-class StorageTest : public ::testing::Test {
+class StorageTest : public ::testing::Test, protected TShownFailures {
 protected:
   std::string Path(const std::string& name) const { return folder.File(name); }
   void Put(const std::string& name, const std::string& bytes) const { folder.Write(name, bytes); }
@@ -26,20 +26,5 @@ protected:
       if (name.rfind("rpl", 0) == 0) left.push_back(name);
     return left;
   }
-  // What the routines handed back, shown as the layer above shows it, after
-  // what the view already showed.
-  std::vector<TShownMessage>& Shown() {
-    ShowFailures(view, failures);
-    failures.clear();
-    return view.Messages;
-  }
-  std::vector<std::string> MessageTexts() {
-    std::vector<std::string> texts;
-    for (const auto& m : Shown()) texts.push_back(m.Text);
-    return texts;
-  }
-
   TTempFolder folder;
-  TFakeView view;
-  TFailures failures;  // what the routines under test handed back
 };

@@ -25,7 +25,27 @@ inline std::string ReadTestData(const std::string& relativePath) {
   return text.str();
 }
 
-class TPlainDataFolderTest : public ::testing::Test {
+// The scripted view and the failures the routines under test hand back,
+// shown as the layer above shows them.
+class TShownFailures {
+protected:
+  // What the routines handed back, shown after what the view already showed.
+  std::vector<TShownMessage>& Shown() {
+    ShowFailures(view, failures);
+    failures.clear();
+    return view.Messages;
+  }
+  std::vector<std::string> MessageTexts() {
+    std::vector<std::string> texts;
+    for (const auto& m : Shown()) texts.push_back(m.Text);
+    return texts;
+  }
+
+  TFakeView view;
+  TFailures failures;  // what the routines under test handed back
+};
+
+class TPlainDataFolderTest : public ::testing::Test, protected TShownFailures {
 protected:
   TPlainDataFolderTest() : xdg_("XDG_DATA_HOME", folder.Path() + "xdg"), home_("HOME", folder.Path() + "home") {}
 
@@ -49,22 +69,7 @@ protected:
     return static_cast<bool>(in);
   }
 
-  // What the routines handed back, shown as the layer above shows it, after
-  // what the view already showed.
-  std::vector<TShownMessage>& Shown() {
-    ShowFailures(view, failures);
-    failures.clear();
-    return view.Messages;
-  }
-  std::vector<std::string> MessageTexts() {
-    std::vector<std::string> texts;
-    for (const auto& m : Shown()) texts.push_back(m.Text);
-    return texts;
-  }
-
   TTempFolder folder;
-  TFakeView view;
-  TFailures failures;  // what the routines under test handed back
 
 private:
   TScopedEnv xdg_;

@@ -8,14 +8,7 @@ set -u
 build=$(realpath "$1")
 source=$(realpath "$2")
 bindir=${3:-games}  # the build's CMAKE_INSTALL_BINDIR
-fail=0
-check() {  # name, expected, actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"; echo "  expected: $2"; echo "  actual:   $3"; fail=1
-  else
-    echo "ok   $1"
-  fi
-}
+. "$(dirname "$0")/../support/check.sh"  # check NAME EXPECTED ACTUAL
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix

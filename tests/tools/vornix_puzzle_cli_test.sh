@@ -4,14 +4,7 @@
 set -u
 tool=$1
 data=$2
-fail=0
-check() {  # name, expected, actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"; echo "  expected: $2"; echo "  actual:   $3"; fail=1
-  else
-    echo "ok   $1"
-  fi
-}
+. "$(dirname "$0")/../support/check.sh"  # check NAME EXPECTED ACTUAL
 
 check "generate matches the known puzzles" \
   "$(grep '^000000001 2 \|^123456789 2 ' "$data/engine/golden_puzzles.txt")" \

@@ -4,14 +4,7 @@
 # generate and new give, and the refusals.
 set -u
 tool=$(realpath "$1")
-fail=0
-check() {  # name, expected, actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"; echo "  expected: $2"; echo "  actual:   $3"; fail=1
-  else
-    echo "ok   $1"
-  fi
-}
+. "$(dirname "$0")/../support/check.sh"  # check NAME EXPECTED ACTUAL
 command -v pdftotext >/dev/null || { echo "FAIL pdftotext is missing (scripts/install-deps.sh)"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

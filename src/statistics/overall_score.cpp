@@ -286,7 +286,9 @@ void ZeroOverallBests(const TSudoku_Base& game, const std::vector<std::pair<int,
   const std::string path = StatisticsPath(kStatOverallFileName);
   // The players' sections as the updates one by one would leave them.
   std::vector<TSectionPairs> writes;
-  for (const auto& [level, player] : bests) {
+  for (const auto& best : bests) {
+    const int level = best.first;
+    const std::string& player = best.second;  // a name a lambda can capture
     if (level < 0 || level > kMaxLevelId) continue;
     auto write = std::find_if(writes.begin(), writes.end(), [&](const TSectionPairs& w) { return w.Section == player; });
     if (write == writes.end()) write = writes.insert(writes.end(), TSectionPairs{player, {}, {}});

@@ -209,7 +209,9 @@ int RemoveStaleReplacementFiles(const std::string& folder, int64_t minimumAgeSec
     const std::string path = prefix + name;
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (now - st.st_mtime < minimumAgeSeconds) continue;
+    // A file's time may run a little ahead of time(): file systems can stamp
+    // with a finer clock. With no minimum age, the age is not asked.
+    if (minimumAgeSeconds > 0 && now - st.st_mtime < minimumAgeSeconds) continue;
     if (::unlink(path.c_str()) == 0) ++removed;
   }
   ::closedir(dir);
